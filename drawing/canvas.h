@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+
+#include <span>
+
+// Colours the pictures use, as fixed RGB values.
+namespace colors {
+inline constexpr QRgb clBlack = 0xff000000;
+inline constexpr QRgb clWhite = 0xffffffff;
+inline constexpr QRgb clSilver = 0xffc0c0c0;
+inline constexpr QRgb clRed = 0xffff0000;
+inline constexpr QRgb clBlue = 0xff0000ff;
+inline constexpr QRgb clMaroon = 0xff800000;
+inline constexpr QRgb clBtnFace = 0xfff0f0f0;
+inline constexpr QRgb clWindowText = 0xff000000;
+} // namespace colors
+
+// Font of a canvas. height < 0 asks for characters -height pixels high.
+struct CanvasFont {
+    QString face;
+    int height;
+    bool bold = false;
+    bool underline = false;
+};
+
+// A picture with its own drawing surface and classic pixel rules:
+// rectangles and lines leave out their right/bottom edge and end pixel,
+// shapes are drawn without antialiasing, real coordinates are rounded by the caller
+// with roundPixel(). A new canvas is white, pen black width 1, brush white,
+// font 8 pt in the default interface face, current position (0, 0).
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    int width() const;
+    int height() const;
+    const QImage &image() const;
+
+    void setPenColor(QRgb color);
+    void setPenWidth(int width);
+    QRgb penColor() const;
+    int penWidth() const;
+
+    void setBrushColor(QRgb color);
+    void setBrushClear();  // no fill
+    QRgb brushColor() const;
+
+    void setFont(const CanvasFont &font);
+    void setFontFace(const QString &face);
+    void setFontHeight(int height);
+    void setFontSize(int points);  // height -round(points * 96 / 72)
+    const CanvasFont &font() const;
+
+    void setTransparent(bool transparent);  // white pixels are skipped by draw()
+
+    void rectangle(int x1, int y1, int x2, int y2);
+    void moveTo(int x, int y);
+    void lineTo(int x, int y);
+    QPoint penPos() const;
+    void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    void ellipse(int x1, int y1, int x2, int y2);
+    void polygon(std::span<const QPoint> points);
+    void textOut(int x, int y, const QString &text);
+    void draw(int x, int y, const Canvas &picture);
+
+private:
+    // implementation detail, owned by the canvas
+};

@@ -1,0 +1,66 @@
+#include "motionmodel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The intermediate expressions are evaluated in extended precision and each
+// derived quantity is stored as a double. With that, beta = T * omega0 / 100 is
+// exactly omega0 at T = 100 for every length, so critical damping gives omega = 0.
+struct Derived {
+    double length;  // L = D / 10                     [m]
+    double omega0;  // sqrt(g / L), g = 9.81          [rad/s]
+    double theta0;  // A * 3.1415 / 180               [rad]
+    double beta;    // T * omega0 / 100               [1/s]
+};
+
+Derived derive(const MotionSettings &s)
+{
+    Derived d{};
+    d.length = static_cast<double>(static_cast<long double>(s.dlugosc) / 10);
+    d.omega0 = static_cast<double>(std::sqrt(9.81L / d.length));
+    d.theta0 = static_cast<double>(static_cast<long double>(s.wychyl) * 3.1415L / 180);
+    d.beta = static_cast<double>(static_cast<long double>(s.tlumienie) * d.omega0 / 100);
+    return d;
+}
+
+double endTime(const MotionSettings &s, const Derived &d)
+{
+    if (s.ruch == 1 || d.beta == 0)
+        return maxRunTime;
+    // Envelope 3A*exp(-beta t) in plot pixels shrinks to one pixel at ln(3A)/beta;
+    // the run goes on for one more second.
+    const auto tau = static_cast<double>(std::log(3.0L * s.wychyl) / d.beta + 1);
+    return std::min(tau, maxRunTime);
+}
+
+} // namespace
+
+double runEndTime(const MotionSettings &settings)
+{
+    return endTime(settings, derive(settings));
+}
+
+MotionState evaluateMotion(const MotionSettings &settings, double czas)
+{
+    const Derived d = derive(settings);
+    const long double t = czas;
+    long double theta = 0;
+    if (settings.ruch == 1) {
+        // Creeping motion: k = beta / omega0; only the slower mode
+        // exp(-(k - sqrt(k^2 - 1)) omega0 t) is kept.
+        const auto k = static_cast<double>((3.0L * settings.tlumienie + 200) / 100);
+        const long double kk = k;
+        theta = d.theta0 * std::exp(-(kk - std::sqrt(kk * kk - 1)) * d.omega0 * t);
+    } else {
+        // Damped oscillation: omega = sqrt(omega0^2 - beta^2). Rounding must never
+        // make the radicand negative; a difference below zero means omega = 0.
+        const long double w0 = d.omega0;
+        const long double b = d.beta;
+        const long double radicand = std::max(w0 * w0 - b * b, 0.0L);
+        const auto omega = static_cast<double>(std::sqrt(radicand));
+        theta = d.theta0 * std::exp(-b * t) * std::cos(omega * t);
+    }
+    return MotionState{static_cast<double>(theta), czas > endTime(settings, d), d.length};
+}

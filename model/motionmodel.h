@@ -1,0 +1,23 @@
+#pragma once
+
+// Damped mathematical pendulum: angle at simulated time t from the slider settings.
+struct MotionSettings {
+    int dlugosc;    // D: length in decimetres, 5 ... 15
+    int wychyl;     // A: initial amplitude in degrees, 15 ... 25
+    int tlumienie;  // T: damping setting, 0 ... 100
+    int ruch;       // M: 0 = damped oscillation, 1 = creeping (aperiodic) motion
+};
+
+struct MotionState {
+    double kat;     // deflection angle in radians, positive with the bob left of the vertical
+    bool over;      // the run has passed its end time
+    double length;  // L in metres
+};
+
+// Longest run, in seconds of simulated time.
+inline constexpr double maxRunTime = 9.9;
+
+MotionState evaluateMotion(const MotionSettings &settings, double czas);
+
+// The end time tau of a run with these settings (capped at maxRunTime).
+double runEndTime(const MotionSettings &settings);

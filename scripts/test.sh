@@ -1,0 +1,18 @@
+#!/bin/sh
+# Installs what is missing, builds and runs every test headless: once in a
+# release build with the benchmarks, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -eu
+cd "$(dirname "$0")/.."
+scripts/setup.sh test
+jobs="$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+
+cmake -S . -B build/ci-release -DCMAKE_BUILD_TYPE=Release -DOSCILORA_BENCHMARKS=ON >/dev/null
+cmake --build build/ci-release -j "$jobs"
+ctest --test-dir build/ci-release --output-on-failure -j "$jobs"
+
+cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug -DOSCILORA_SANITIZE=ON >/dev/null
+cmake --build build/ci-sanitize -j "$jobs"
+ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+    ctest --test-dir build/ci-sanitize --output-on-failure -j "$jobs"

@@ -1,0 +1,149 @@
+#include <QTest>
+
+#include "motionmodel.h"
+
+#include <cmath>
+
+namespace {
+
+// Simulated time after n ticks, accumulated the way the run cycle does it.
+double timeAfterTicks(int n)
+{
+    double t = 0;
+    for (int i = 0; i < n; ++i)
+        t = static_cast<double>(static_cast<long double>(t) + 1.0L / 18);
+    return t;
+}
+
+// The tick on which a run with these settings ends.
+int endTick(const MotionSettings &s)
+{
+    for (int n = 0; n < 1000; ++n) {
+        if (evaluateMotion(s, timeAfterTicks(n)).over)
+            return n;
+    }
+    return -1;
+}
+
+} // namespace
+
+class TestMotionModel : public QObject {
+    Q_OBJECT
+private slots:
+    void angle_data();
+    void angle();
+    void endTime_data();
+    void endTime();
+    void criticalDampingIsFiniteForEveryLength();
+    void startNeverEndsARun();
+};
+
+void TestMotionModel::angle_data()
+{
+    QTest::addColumn<int>("D");
+    QTest::addColumn<int>("A");
+    QTest::addColumn<int>("T");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<double>("t");
+    QTest::addColumn<double>("expected");
+
+    // Expected values worked out by hand from the physics, with 3.1415 for pi.
+    const double th15 = 15 * 3.1415 / 180;
+    const double th25 = 25 * 3.1415 / 180;
+    const double w05 = std::sqrt(9.81 / 0.5);
+    const double w15 = std::sqrt(9.81 / 1.5);
+    QTest::addRow("start-up settings at t = 0") << 5 << 15 << 0 << 0 << 0.0 << th15;
+    QTest::addRow("undamped, quarter period") << 5 << 15 << 0 << 0 << (3.1415926535 / 2) / w05 << 0.0;
+    QTest::addRow("undamped, half period") << 5 << 15 << 0 << 0 << 3.14159265358979 / w05 << -th15;
+    QTest::addRow("critical damping, pure decay") << 15 << 25 << 100 << 0 << 1.0 << th25 * std::exp(-w15);
+    QTest::addRow("half damping") << 10 << 20 << 50 << 0 << 0.5
+        << 20 * 3.1415 / 180 * std::exp(-0.5 * std::sqrt(9.81) * 0.5)
+           * std::cos(std::sqrt(9.81 - 0.25 * 9.81) * 0.5);
+    QTest::addRow("creeping, T = 0 (k = 2)") << 5 << 15 << 0 << 1 << 1.0
+        << th15 * std::exp(-(2 - std::sqrt(3.0)) * w05);
+    QTest::addRow("creeping, T = 100 (k = 5)") << 15 << 25 << 100 << 1 << 2.0
+        << th25 * std::exp(-(5 - std::sqrt(24.0)) * w15 * 2);
+}
+
+void TestMotionModel::angle()
+{
+    QFETCH(int, D);
+    QFETCH(int, A);
+    QFETCH(int, T);
+    QFETCH(int, M);
+    QFETCH(double, t);
+    QFETCH(double, expected);
+
+    const MotionState state = evaluateMotion({D, A, T, M}, t);
+    QVERIFY(std::abs(state.kat - expected) < 1e-9);
+    QCOMPARE(state.length, D / 10.0);
+}
+
+void TestMotionModel::endTime_data()
+{
+    QTest::addColumn<int>("D");
+    QTest::addColumn<int>("A");
+    QTest::addColumn<int>("T");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<double>("tau");
+    QTest::addColumn<int>("lastTick");
+
+    // tau = ln(3A) / beta + 1, capped at 9.9 s; the run ends on the first tick past it.
+    const double tauCritical = std::log(75.0) / std::sqrt(9.81 / 1.5) + 1;  // ~2.688 s
+    QTest::addRow("start-up settings") << 5 << 15 << 0 << 0 << 9.9 << 179;
+    QTest::addRow("critical damping, long pendulum") << 15 << 25 << 100 << 0 << tauCritical
+                                                     << int(std::floor(tauCritical * 18)) + 1;
+    QTest::addRow("light damping is capped at 9.9 s") << 15 << 25 << 5 << 0 << 9.9 << 179;
+    QTest::addRow("creeping ignores damping (T = 0)") << 5 << 15 << 0 << 1 << 9.9 << 179;
+    QTest::addRow("creeping ignores damping (T = 100)") << 15 << 25 << 100 << 1 << 9.9 << 179;
+}
+
+void TestMotionModel::endTime()
+{
+    QFETCH(int, D);
+    QFETCH(int, A);
+    QFETCH(int, T);
+    QFETCH(int, M);
+    QFETCH(double, tau);
+    QFETCH(int, lastTick);
+
+    const MotionSettings s{D, A, T, M};
+    QVERIFY(std::abs(runEndTime(s) - tau) < 1e-12);
+    QCOMPARE(endTick(s), lastTick);
+    // Over means strictly past the end time.
+    QVERIFY(!evaluateMotion(s, runEndTime(s)).over);
+    QVERIFY(evaluateMotion(s, std::nextafter(runEndTime(s), 100.0)).over);
+}
+
+void TestMotionModel::criticalDampingIsFiniteForEveryLength()
+{
+    for (int D = 5; D <= 15; ++D) {
+        const MotionSettings s{D, 20, 100, 0};
+        const double w0 = std::sqrt(9.81 / (D / 10.0));
+        const double theta0 = 20 * 3.1415 / 180;
+        for (int n = 0; n <= 180; n += 9) {
+            const double t = timeAfterTicks(n);
+            const double kat = evaluateMotion(s, t).kat;
+            QVERIFY2(std::isfinite(kat), qPrintable(QStringLiteral("D = %1, t = %2").arg(D).arg(t)));
+            QVERIFY(std::abs(kat - theta0 * std::exp(-w0 * t)) < 1e-12);
+        }
+        const double tau = std::log(60.0) / w0 + 1;
+        QVERIFY2(std::abs(runEndTime(s) - tau) < 1e-12, qPrintable(QString::number(D)));
+        QCOMPARE(endTick(s), int(std::floor(tau * 18)) + 1);
+    }
+}
+
+void TestMotionModel::startNeverEndsARun()
+{
+    for (int M = 0; M <= 1; ++M)
+        for (int D : {5, 10, 15})
+            for (int A : {15, 25})
+                for (int T : {0, 1, 50, 100}) {
+                    const MotionSettings s{D, A, T, M};
+                    QVERIFY(!evaluateMotion(s, 0).over);
+                    QVERIFY(!evaluateMotion(s, 1.0 / 18).over);
+                }
+}
+
+QTEST_APPLESS_MAIN(TestMotionModel)
+#include "tst_motionmodel.moc"
