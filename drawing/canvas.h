@@ -7,6 +7,9 @@
 
 #include <span>
 
+class EllipseOutline;
+class PixelTarget;
+
 // Colours the pictures use, as fixed RGB values.
 namespace colors {
 inline constexpr QRgb clBlack = 0xff000000;
@@ -57,6 +60,8 @@ public:
 
     void setTransparent(bool transparent);  // white pixels are skipped by draw()
 
+    void fill(QRgb color);  // every pixel, without pen or brush
+
     void rectangle(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y);
     void lineTo(int x, int y);
@@ -68,5 +73,16 @@ public:
     void draw(int x, int y, const Canvas &picture);
 
 private:
-    // implementation detail, owned by the canvas
+    void outlineRectangle(int x1, int y1, int x2, int y2);
+    void penLine(PixelTarget &target, QPoint from, QPoint to) const;
+    void penChain(PixelTarget &target, const EllipseOutline &outline, int first, int last) const;
+
+    QImage m_image;
+    QRgb m_penColor = colors::clBlack;
+    int m_penWidth = 1;
+    QRgb m_brushColor = colors::clWhite;
+    bool m_brushClear = false;
+    CanvasFont m_font;
+    bool m_transparent = false;
+    QPoint m_penPos;
 };

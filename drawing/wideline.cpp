@@ -1,0 +1,70 @@
+#include "wideline.h"
+
+#include "polygonfill.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+int roundHalfUp(double value)
+{
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+void endBlock(PixelTarget &target, QPoint p, int width, QRgb color)
+{
+    const int x0 = p.x() - width / 2;
+    const int y0 = p.y() - width / 2;
+    target.fillRect(x0, y0, x0 + width, y0 + width, color);
+}
+
+// The body of a slanted segment: a parallelogram whose sides are the segment
+// moved across it by about half the width on either side (the wider half goes
+// up or right of the direction of drawing).
+void slantedBody(PixelTarget &target, QPoint from, QPoint to, int width, QRgb color)
+{
+    const int dx = to.x() - from.x();
+    const int dy = to.y() - from.y();
+    const double length = std::hypot(static_cast<double>(dx), static_cast<double>(dy));
+    const double widthX = width * std::abs(dy) / length;
+    const double widthY = width * std::abs(dx) / length;
+
+    QPoint narrow(roundHalfUp(widthX / 2), roundHalfUp(widthY / 2));
+    QPoint wide(roundHalfUp((widthX + 1) / 2), roundHalfUp((widthY + 1) / 2));
+    if (dx < 0) {
+        wide.ry() = -wide.y();
+        narrow.ry() = -narrow.y();
+    }
+    if (dy < 0) {
+        std::swap(narrow, wide);
+        wide.rx() = -wide.x();
+        narrow.rx() = -narrow.x();
+    }
+    const std::array<QPoint, 4> corners{
+        QPoint(from.x() - narrow.x(), from.y() + narrow.y()),
+        QPoint(from.x() + wide.x(), from.y() - wide.y()),
+        QPoint(to.x() + wide.x(), to.y() - wide.y()),
+        QPoint(to.x() - narrow.x(), to.y() + narrow.y()),
+    };
+    fillPolygon(target, corners, color);
+}
+
+} // namespace
+
+void drawWideLine(PixelTarget &target, QPoint from, QPoint to, int width, QRgb color)
+{
+    endBlock(target, from, width, color);
+    endBlock(target, to, width, color);
+    if (from.y() == to.y()) {
+        const int y0 = from.y() - width / 2;
+        target.fillRect(std::min(from.x(), to.x()), y0, std::max(from.x(), to.x()), y0 + width, color);
+    } else if (from.x() == to.x()) {
+        const int x0 = from.x() - width / 2;
+        target.fillRect(x0, std::min(from.y(), to.y()), x0 + width, std::max(from.y(), to.y()), color);
+    } else {
+        slantedBody(target, from, to, width, color);
+    }
+}

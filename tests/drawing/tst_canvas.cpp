@@ -1,0 +1,309 @@
+#include <QTest>
+
+#include "callreplay.h"
+#include "canvas.h"
+#include "fontfaces.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace {
+
+const QString referenceDir = QStringLiteral(OSCILORA_TEST_DATA "/gdi-reference");
+
+QString colorName(QRgb rgb)
+{
+    return QStringLiteral("#%1").arg(rgb & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+// Empty when the images are equal; otherwise where and how they first differ.
+QString pixelDifferences(const QImage &actual, const QImage &expected)
+{
+    if (actual.size() != expected.size())
+        return QStringLiteral("size %1x%2, expected %3x%4")
+            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
+    QStringList found;
+    int count = 0;
+    for (int y = 0; y < expected.height(); ++y) {
+        for (int x = 0; x < expected.width(); ++x) {
+            const QRgb a = actual.pixel(x, y) & 0xffffff;
+            const QRgb e = expected.pixel(x, y) & 0xffffff;
+            if (a == e)
+                continue;
+            if (++count <= 12)
+                found << QStringLiteral("(%1,%2) %3 expected %4").arg(x).arg(y).arg(colorName(a), colorName(e));
+        }
+    }
+    if (count == 0)
+        return {};
+    return QStringLiteral("%1 pixels differ: %2").arg(count).arg(found.join(QStringLiteral("; ")));
+}
+
+} // namespace
+
+class TestCanvas : public QObject {
+    Q_OBJECT
+private slots:
+    void reference_data();
+    void reference();
+    void newCanvasState();
+    void fontSize_data();
+    void fontSize();
+    void textCellIsOpaqueInBrushColour();
+    void textWithClearBrushLeavesBackground();
+    void symbolFaceShowsGreek();
+    void drawCopies_data();
+    void drawCopies();
+    void drawClipsAtTheEdges();
+    void penPositionFollowsLineTo();
+    void arcBetweenCloseRays_data();
+    void arcBetweenCloseRays();
+    void arcNearlyAWholeTurn();
+};
+
+void TestCanvas::reference_data()
+{
+    QTest::addColumn<QString>("script");
+    const QStringList scripts = QDir(referenceDir).entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    QVERIFY2(!scripts.isEmpty(), qPrintable(QStringLiteral("no scripts in ") + referenceDir));
+    for (const QString &name : scripts)
+        QTest::addRow("%s", qPrintable(QFileInfo(name).completeBaseName())) << name;
+}
+
+void TestCanvas::reference()
+{
+    QFETCH(QString, script);
+    QFile file(referenceDir + u'/' + script);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    CallReplay replay;
+    QVERIFY2(replay.run(QString::fromUtf8(file.readAll())), qPrintable(replay.error()));
+    QVERIFY2(!replay.snapshots().empty(), "the script saves nothing");
+    for (const CallReplay::Snapshot &snapshot : replay.snapshots()) {
+        const QImage expected(referenceDir + u'/' + snapshot.file);
+        QVERIFY2(!expected.isNull(), qPrintable(snapshot.file));
+        const QString differences = pixelDifferences(snapshot.image, expected);
+        if (!differences.isEmpty()) {
+            const QString saved = QDir::temp().filePath(QStringLiteral("actual-") + snapshot.file);
+            snapshot.image.save(saved);
+            QFAIL(qPrintable(QStringLiteral("%1: %2 (ours saved as %3)").arg(snapshot.file, differences, saved)));
+        }
+    }
+}
+
+void TestCanvas::newCanvasState()
+{
+    const Canvas canvas(7, 5);
+    QCOMPARE(canvas.width(), 7);
+    QCOMPARE(canvas.height(), 5);
+    QCOMPARE(canvas.image().format(), QImage::Format_RGB32);
+    QCOMPARE(canvas.penColor(), colors::clBlack);
+    QCOMPARE(canvas.penWidth(), 1);
+    QCOMPARE(canvas.brushColor(), colors::clWhite);
+    QCOMPARE(canvas.penPos(), QPoint(0, 0));
+    QCOMPARE(canvas.font().face, QStringLiteral("MS Shell Dlg 2"));
+    QCOMPARE(canvas.font().height, -11);
+    QCOMPARE(canvas.font().bold, false);
+    QCOMPARE(canvas.font().underline, false);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            QCOMPARE(canvas.image().pixel(x, y), colors::clWhite);
+}
+
+void TestCanvas::fontSize_data()
+{
+    QTest::addColumn<int>("points");
+    QTest::addColumn<int>("height");
+    QTest::addRow("8 pt") << 8 << -11;
+    QTest::addRow("10 pt") << 10 << -13;
+    QTest::addRow("12 pt") << 12 << -16;
+    QTest::addRow("9 pt") << 9 << -12;
+    QTest::addRow("7 pt") << 7 << -9;
+}
+
+void TestCanvas::fontSize()
+{
+    QFETCH(int, points);
+    QFETCH(int, height);
+    Canvas canvas(1, 1);
+    canvas.setFontSize(points);
+    QCOMPARE(canvas.font().height, height);
+}
+
+namespace {
+
+// Pixels of the rectangle x0 <= x < x1, y0 <= y < y1 whose colour is not in `allowed`.
+int pixelsOutside(const QImage &image, QRect area, std::initializer_list<QRgb> allowed)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (std::find(allowed.begin(), allowed.end(), image.pixel(x, y)) == allowed.end())
+                ++count;
+    return count;
+}
+
+int pixelsOf(const QImage &image, QRect area, QRgb color)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixel(x, y) == color;
+    return count;
+}
+
+// The text cell as the canvas lays it out: advance wide, ascent + descent high.
+QRect textCell(QPoint topLeft, const CanvasFont &font, const QString &shownText)
+{
+    const QFontMetrics metrics(makeFont(font.face, -font.height, font.bold, font.underline));
+    return {topLeft, QSize(metrics.horizontalAdvance(shownText), metrics.ascent() + metrics.descent())};
+}
+
+} // namespace
+
+void TestCanvas::textCellIsOpaqueInBrushColour()
+{
+    Canvas canvas(60, 30);
+    canvas.setBrushColor(colors::clRed);
+    canvas.setPenColor(colors::clBlue);
+    canvas.textOut(5, 4, QStringLiteral("10"));
+    const QRect cell = textCell(QPoint(5, 4), canvas.font(), QStringLiteral("10"));
+    QVERIFY(cell.width() > 4 && cell.height() > 8);
+
+    const QImage &image = canvas.image();
+    QCOMPARE(pixelsOutside(image, cell, {colors::clRed, colors::clWindowText}), 0);
+    QVERIFY(pixelsOf(image, cell, colors::clWindowText) > 4);
+    QCOMPARE(image.pixel(cell.topLeft()), colors::clRed);
+    QCOMPARE(image.pixel(cell.bottomRight()), colors::clRed);
+    QCOMPARE(pixelsOf(image, image.rect(), colors::clRed) + pixelsOf(image, image.rect(), colors::clWindowText),
+             cell.width() * cell.height());
+}
+
+void TestCanvas::textWithClearBrushLeavesBackground()
+{
+    Canvas canvas(40, 20);
+    canvas.fill(colors::clSilver);
+    canvas.setBrushClear();
+    canvas.textOut(2, 2, QStringLiteral("30"));
+    const QImage &image = canvas.image();
+    QCOMPARE(pixelsOutside(image, image.rect(), {colors::clSilver, colors::clWindowText}), 0);
+    QVERIFY(pixelsOf(image, image.rect(), colors::clWindowText) > 4);
+}
+
+void TestCanvas::symbolFaceShowsGreek()
+{
+    const auto render = [](const QString &face, const QString &text) {
+        Canvas canvas(20, 20);
+        canvas.setFont({face, -12});
+        canvas.textOut(0, 0, text);
+        return canvas.image();
+    };
+    // "Symbol" shares its stand-in face with "Times New Roman".
+    const QImage theta = render(QStringLiteral("Symbol"), QStringLiteral("q"));
+    QCOMPARE(theta, render(QStringLiteral("Times New Roman"), QString(QChar(0x03B8))));
+    QVERIFY(theta != render(QStringLiteral("Times New Roman"), QStringLiteral("q")));
+}
+
+void TestCanvas::drawCopies_data()
+{
+    QTest::addColumn<bool>("transparent");
+    QTest::addColumn<QRgb>("whereWhite");
+    QTest::addRow("opaque picture copies its white") << false << colors::clWhite;
+    QTest::addRow("transparent picture skips its white") << true << colors::clBlue;
+}
+
+void TestCanvas::drawCopies()
+{
+    QFETCH(bool, transparent);
+    QFETCH(QRgb, whereWhite);
+    Canvas picture(4, 3);
+    picture.setPenColor(colors::clRed);
+    picture.moveTo(0, 1);
+    picture.lineTo(4, 1);
+    picture.setTransparent(transparent);
+
+    Canvas target(10, 10);
+    target.fill(colors::clBlue);
+    target.draw(3, 5, picture);
+    const QImage &image = target.image();
+    QCOMPARE(pixelsOf(image, QRect(3, 6, 4, 1), colors::clRed), 4);
+    QCOMPARE(pixelsOf(image, QRect(3, 5, 4, 1), whereWhite), 4);
+    QCOMPARE(pixelsOf(image, QRect(3, 7, 4, 1), whereWhite), 4);
+    QCOMPARE(pixelsOf(image, image.rect(), colors::clBlue), transparent ? 96 : 88);
+}
+
+void TestCanvas::drawClipsAtTheEdges()
+{
+    Canvas picture(5, 5);
+    picture.fill(colors::clRed);
+    Canvas target(8, 8);
+    target.draw(-2, 6, picture);
+    target.draw(6, -3, picture);
+    const QImage &image = target.image();
+    QCOMPARE(pixelsOf(image, image.rect(), colors::clRed), 3 * 2 + 2 * 2);
+    QCOMPARE(pixelsOf(image, QRect(0, 6, 3, 2), colors::clRed), 6);
+    QCOMPARE(pixelsOf(image, QRect(6, 0, 2, 2), colors::clRed), 4);
+}
+
+void TestCanvas::penPositionFollowsLineTo()
+{
+    Canvas canvas(10, 10);
+    canvas.moveTo(2, 3);
+    QCOMPARE(canvas.penPos(), QPoint(2, 3));
+    canvas.lineTo(7, 8);
+    QCOMPARE(canvas.penPos(), QPoint(7, 8));
+    canvas.lineTo(7, 1);
+    QCOMPARE(canvas.image().pixel(7, 8), colors::clBlack);
+    QCOMPARE(canvas.image().pixel(7, 1), colors::clWhite);
+}
+
+namespace {
+
+QList<QPoint> pixelsOfColor(const QImage &image, QRgb color)
+{
+    QList<QPoint> found;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == color)
+                found.append(QPoint(x, y));
+    return found;
+}
+
+} // namespace
+
+// The pendulum's angle arc for a bob just right of the vertical: the two rays
+// are a degree or two apart and must not give a whole circle.
+void TestCanvas::arcBetweenCloseRays_data()
+{
+    QTest::addColumn<QPoint>("endRay");
+    QTest::addColumn<QList<QPoint>>("expected");
+    QTest::addRow("u = -2: both rays pick one position") << QPoint(82, 60) << QList<QPoint>{};
+    QTest::addRow("u = -3: neighbouring positions, the last left out") << QPoint(83, 60) << QList<QPoint>{};
+}
+
+void TestCanvas::arcBetweenCloseRays()
+{
+    QFETCH(QPoint, endRay);
+    QFETCH(QList<QPoint>, expected);
+    Canvas canvas(160, 64);
+    canvas.arc(41, -20, 121, 60, 81, 60, endRay.x(), endRay.y());
+    QCOMPARE(pixelsOfColor(canvas.image(), colors::clBlack), expected);
+}
+
+// Close rays the other way round sweep almost a whole turn: the whole outline.
+void TestCanvas::arcNearlyAWholeTurn()
+{
+    Canvas nearly(160, 64);
+    nearly.arc(41, -20, 121, 60, 82, 60, 81, 60);
+    Canvas whole(160, 64);
+    whole.arc(41, -20, 121, 60, 82, 60, 82, 60);
+    QCOMPARE(nearly.image(), whole.image());
+    QVERIFY(pixelsOfColor(whole.image(), colors::clBlack).size() > 100);
+}
+
+QTEST_MAIN(TestCanvas)
+#include "tst_canvas.moc"
