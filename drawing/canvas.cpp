@@ -2,17 +2,15 @@
 
 #include "ellipseoutline.h"
 #include "fontcache.h"
-#include "fontfaces.h"
 #include "pixeltarget.h"
 #include "polygonfill.h"
 #include "rounding.h"
 #include "thinline.h"
 #include "wideline.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -231,42 +229,52 @@ void Canvas::polygon(std::span<const QPoint> points)
         penLine(target, points[i], points[(i + 1) % points.size()]);
 }
 
+// Characters are set one after the other at their advances (no kerning, as the
+// fonts are made), each as Qt renders it without antialiasing.
 void Canvas::textOut(int x, int y, const QString &text)
 {
-    const ResolvedFont &resolved = resolveFont(m_font);
-    const QString shown = displayText(m_font.face, text);
-    const int cellWidth = resolved.metrics.horizontalAdvance(shown);
-    const int cellHeight = resolved.ascent + resolved.descent;
+    ResolvedFont &font = resolveFont(m_font);
+    PixelTarget target(m_image);
     if (!m_brushClear) {
-        PixelTarget target(m_image);
-        target.fillRect(x, y, x + cellWidth, y + cellHeight, m_brushColor);
+        int cellWidth = 0;
+        for (const QChar c : text)
+            cellWidth += font.glyph(c).advance;
+        target.fillRect(x, y, x + cellWidth, y + font.ascent() + font.descent(), m_brushColor);
     }
-    QPainter painter(&m_image);
-    painter.setFont(resolved.font);
-    painter.setPen(QColor::fromRgb(colors::clWindowText));
-    painter.drawText(x, y + resolved.ascent, shown);
+    int penX = x;
+    for (const QChar c : text) {
+        const ResolvedFont::Glyph &glyph = font.glyph(c);
+        for (const QPoint p : glyph.pixels)
+            target.plot(penX + p.x(), y + p.y(), colors::clWindowText);
+        penX += glyph.advance;
+    }
 }
 
 void Canvas::draw(int x, int y, const Canvas &picture)
 {
-    const QImage &source = picture.image();
+    const QImage &source = picture.m_image;
     const int xFirst = std::max(0, -x);
     const int xEnd = std::min(source.width(), width() - x);
     const int yFirst = std::max(0, -y);
     const int yEnd = std::min(source.height(), height() - y);
-    if (xFirst >= xEnd)
+    if (xFirst >= xEnd || yFirst >= yEnd)
         return;
+
+    const auto *from = reinterpret_cast<const QRgb *>(source.constBits());
+    const qsizetype fromStride = source.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    auto *to = reinterpret_cast<QRgb *>(m_image.bits());
+    const qsizetype toStride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const int n = xEnd - xFirst;
     for (int sy = yFirst; sy < yEnd; ++sy) {
-        const auto *from = reinterpret_cast<const QRgb *>(source.constScanLine(sy)) + xFirst;
-        auto *to = reinterpret_cast<QRgb *>(m_image.scanLine(sy + y)) + xFirst + x;
-        const int n = xEnd - xFirst;
+        const QRgb *row = from + sy * fromStride + xFirst;
+        QRgb *target = to + (sy + y) * toStride + xFirst + x;
         if (!picture.m_transparent) {
-            std::copy(from, from + n, to);
+            std::memcpy(target, row, static_cast<std::size_t>(n) * sizeof(QRgb));
             continue;
         }
         for (int i = 0; i < n; ++i) {
-            if ((from[i] & 0xffffff) != (colors::clWhite & 0xffffff))
-                to[i] = from[i];
+            if ((row[i] & 0xffffff) != (colors::clWhite & 0xffffff))
+                target[i] = row[i];
         }
     }
 }

@@ -62,14 +62,27 @@ public:
 
     void fill(QRgb color);  // every pixel, without pen or brush
 
+    // Fills x1 <= x < x2, y1 <= y < y2 with the brush and outlines it with the pen;
+    // nothing when x1 == x2 or y1 == y2.
     void rectangle(int x1, int y1, int x2, int y2);
     void moveTo(int x, int y);
+    // A thin line leaves out its end pixel; a wider pen covers a width x width
+    // block up and left of both ends.
     void lineTo(int x, int y);
     QPoint penPos() const;
+    // The part of the outline of ellipse(x1, y1, x2, y2) counter-clockwise from the
+    // ray through (x3, y3) to the ray through (x4, y4), both from the box's centre.
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // The ellipse inscribed in the box; boxes 2 pixels wide or high or less are
+    // drawn as rectangle().
     void ellipse(int x1, int y1, int x2, int y2);
+    // Closed polygon, filled with the alternate rule.
     void polygon(std::span<const QPoint> points);
+    // Text in clWindowText, its cell (advance wide, ascent + descent high) with the
+    // top-left corner at (x, y) filled with the brush first.
     void textOut(int x, int y, const QString &text);
+    // Copies the picture with its top-left corner at (x, y); the white pixels of a
+    // transparent picture are left out.
     void draw(int x, int y, const Canvas &picture);
 
 private:

@@ -114,17 +114,26 @@ QPoint EllipseOutline::rayDirection(QPoint p) const
 // The first position at or past the ray, counter-clockwise from +x; a ray in the
 // lower half (strictly between 180 and 360 degrees) takes the first position
 // strictly past it. Past the last position it wraps to the first.
+// The angles of the positions never decrease along the outline, so the position
+// is found by bisection.
 int EllipseOutline::positionOnRay(QPoint ray) const
 {
     const bool strict = ray.y() < 0;
-    const int n = size();
     const int lastQuadrantStart = 3 * static_cast<int>(m_steps.size());
-    for (int position = 0; position < n; ++position) {
+    const auto before = [&](int position) {
         const int c = compareAngles(direction(position), position >= lastQuadrantStart, ray);
-        if (c > 0 || (c == 0 && !strict))
-            return position;
+        return c < 0 || (c == 0 && strict);
+    };
+    int low = 0;
+    int high = size();
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (before(middle))
+            low = middle + 1;
+        else
+            high = middle;
     }
-    return 0;
+    return low == size() ? 0 : low;
 }
 
 // The arc runs from the position the start ray picks up to the one the end ray

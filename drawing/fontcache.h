@@ -1,19 +1,39 @@
 #pragma once
 
 #include <QFont>
-#include <QFontMetrics>
+#include <QHash>
+#include <QPoint>
 #include <QString>
+
+#include <vector>
 
 struct CanvasFont;
 
-// A resolved font with its metrics. Resolving a font is slow, and every picture
-// is rebuilt on each timer tick, so a font once resolved is kept for the
-// life of the program (the program uses a handful).
-struct ResolvedFont {
-    QFont font;
-    QFontMetrics metrics;
-    int ascent;
-    int descent;
+// A font resolved for drawing, with the pictures of its characters.
+// Resolving a font and rendering its glyphs is slow, and every picture is rebuilt
+// on each timer tick, so both are kept for the life of the program, as the font
+// engine keeps its glyph cache; the program uses a handful of fonts and characters.
+class ResolvedFont {
+public:
+    explicit ResolvedFont(const CanvasFont &font);
+
+    int ascent() const { return m_ascent; }
+    int descent() const { return m_descent; }
+
+    // A stored character as the face shows it (mapped for "Symbol"): its advance
+    // and its pixels, relative to the top-left corner of its cell.
+    struct Glyph {
+        int advance = 0;
+        std::vector<QPoint> pixels;
+    };
+    const Glyph &glyph(QChar c);
+
+private:
+    QFont m_font;
+    QString m_face;
+    int m_ascent;
+    int m_descent;
+    QHash<char16_t, Glyph> m_glyphs;
 };
 
-const ResolvedFont &resolveFont(const CanvasFont &font);
+ResolvedFont &resolveFont(const CanvasFont &font);

@@ -15,6 +15,12 @@ void drawThinLine(PixelTarget &target, QPoint from, QPoint to, QRgb color)
             target.span(from.y(), to.x() + 1, from.x() + 1, color);
         return;
     }
+    if (dx == 0) {
+        const int step = dy > 0 ? 1 : -1;
+        for (int y = from.y(); y != to.y(); y += step)
+            target.plot(from.x(), y, color);
+        return;
+    }
     if (std::abs(dx) > std::abs(dy)) {
         const int step = dx > 0 ? 1 : -1;
         for (int i = 0; i != dx; i += step)

@@ -3,11 +3,13 @@
 #include "callreplay.h"
 #include "canvas.h"
 #include "fontfaces.h"
+#include "imagecompare.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QPainter>
 
 #include <algorithm>
 #include <initializer_list>
@@ -16,35 +18,9 @@ namespace {
 
 const QString referenceDir = QStringLiteral(OSCILORA_TEST_DATA "/gdi-reference");
 
-QString colorName(QRgb rgb)
-{
-    return QStringLiteral("#%1").arg(rgb & 0xffffff, 6, 16, QLatin1Char('0'));
-}
-
-// Empty when the images are equal; otherwise where and how they first differ.
-QString pixelDifferences(const QImage &actual, const QImage &expected)
-{
-    if (actual.size() != expected.size())
-        return QStringLiteral("size %1x%2, expected %3x%4")
-            .arg(actual.width()).arg(actual.height()).arg(expected.width()).arg(expected.height());
-    QStringList found;
-    int count = 0;
-    for (int y = 0; y < expected.height(); ++y) {
-        for (int x = 0; x < expected.width(); ++x) {
-            const QRgb a = actual.pixel(x, y) & 0xffffff;
-            const QRgb e = expected.pixel(x, y) & 0xffffff;
-            if (a == e)
-                continue;
-            if (++count <= 12)
-                found << QStringLiteral("(%1,%2) %3 expected %4").arg(x).arg(y).arg(colorName(a), colorName(e));
-        }
-    }
-    if (count == 0)
-        return {};
-    return QStringLiteral("%1 pixels differ: %2").arg(count).arg(found.join(QStringLiteral("; ")));
-}
-
 } // namespace
+
+Q_DECLARE_METATYPE(CanvasFont)
 
 class TestCanvas : public QObject {
     Q_OBJECT
@@ -55,6 +31,8 @@ private slots:
     void fontSize_data();
     void fontSize();
     void textCellIsOpaqueInBrushColour();
+    void textAsQtRendersIt_data();
+    void textAsQtRendersIt();
     void textWithClearBrushLeavesBackground();
     void symbolFaceShowsGreek();
     void drawCopies_data();
@@ -181,6 +159,50 @@ void TestCanvas::textCellIsOpaqueInBrushColour()
     QCOMPARE(image.pixel(cell.bottomRight()), colors::clRed);
     QCOMPARE(pixelsOf(image, image.rect(), colors::clRed) + pixelsOf(image, image.rect(), colors::clWindowText),
              cell.width() * cell.height());
+}
+
+void TestCanvas::textAsQtRendersIt_data()
+{
+    QTest::addColumn<CanvasFont>("font");
+    QTest::addColumn<QString>("text");
+    const CanvasFont dialog{QStringLiteral("MS Shell Dlg 2"), -11};
+    const CanvasFont sansSerif{QStringLiteral("MS Sans Serif"), -11};
+    const CanvasFont arialBold{QStringLiteral("Arial"), -12, true};
+    QTest::addRow("chart angle label") << dialog << QStringLiteral("-30");
+    QTest::addRow("chart time label") << dialog << QStringLiteral("10");
+    QTest::addRow("chart unit") << sansSerif << QStringLiteral("t [sec]");
+    QTest::addRow("Symbol theta 10 pt") << CanvasFont{QStringLiteral("Symbol"), -13} << QStringLiteral("q");
+    QTest::addRow("Symbol text") << CanvasFont{QStringLiteral("Symbol"), -12} << QStringLiteral("b @ w - 2");
+    QTest::addRow("weight label") << arialBold << QStringLiteral("Q");
+    QTest::addRow("string force label") << arialBold << QStringLiteral("N");
+    QTest::addRow("Polish letters") << dialog << QStringLiteral("Wyczyść, żółw");
+    QTest::addRow("underlined") << CanvasFont{QStringLiteral("Arial"), -12, false, true} << QStringLiteral("link");
+}
+
+// The text, laid out character by character, gives the pixels of Qt's own
+// rendering of the whole string in the same font.
+void TestCanvas::textAsQtRendersIt()
+{
+    QFETCH(CanvasFont, font);
+    QFETCH(QString, text);
+    Canvas canvas(140, 30);
+    canvas.setFont(font);
+    canvas.setBrushColor(colors::clRed);
+    canvas.textOut(3, 4, text);
+
+    const QString shown = displayText(font.face, text);
+    const QFont qtFont = makeFont(font.face, -font.height, font.bold, font.underline);
+    const QFontMetrics metrics(qtFont);
+    QImage expected(140, 30, QImage::Format_RGB32);
+    expected.fill(colors::clWhite);
+    QPainter painter(&expected);
+    painter.fillRect(3, 4, metrics.horizontalAdvance(shown), metrics.ascent() + metrics.descent(), QColor(colors::clRed));
+    painter.setFont(qtFont);
+    painter.setPen(QColor(colors::clWindowText));
+    painter.drawText(3, 4 + metrics.ascent(), shown);
+    painter.end();
+    const QString differences = pixelDifferences(canvas.image(), expected);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
 void TestCanvas::textWithClearBrushLeavesBackground()
