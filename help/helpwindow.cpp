@@ -1,0 +1,113 @@
+#include "helpwindow.h"
+
+#include "canvas.h"
+#include "fontfaces.h"
+#include "productinfo.h"
+#include "resourcepaths.h"
+
+#include <QDialog>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+#include <cmath>
+
+namespace {
+
+// The free faces that stand in for the classic ones run a little wider: tighten
+// the letter spacing just enough for a one-line text to stay inside its box.
+QFont fitToWidth(const QFont &font, const QString &text, int width)
+{
+    const qreal inkRight = QFontMetricsF(font).boundingRect(text).right();
+    if (inkRight <= width || text.size() < 2)
+        return font;
+    QFont tighter = font;
+    tighter.setLetterSpacing(QFont::AbsoluteSpacing,
+                             -std::ceil(inkRight - width) / (text.size() - 1));
+    return tighter;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
+                  QRgb colour, const QRect &geometry)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(font);
+    QPalette colours = label->palette();
+    colours.setColor(QPalette::WindowText, QColor::fromRgb(colour));
+    label->setPalette(colours);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setGeometry(geometry);
+    return label;
+}
+
+} // namespace
+
+void setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clientSize,
+                     const QFont &font)
+{
+    window->setWindowTitle(caption);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setFont(font);
+
+    QPalette colours = window->palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(colors::clBtnFace));
+    colours.setColor(QPalette::Button, QColor::fromRgb(colors::clBtnFace));
+    window->setPalette(colours);
+
+    window->setFixedSize(clientSize);
+
+    // Centred on the screen, not over the owner. The frame is not known before
+    // the window is shown, so the client area is centred; the frame's sides
+    // are equal, its title bar sticks out at the top. Placing the window keeps
+    // QDialog from moving it over its parent.
+    const QScreen *screen = window->parentWidget() != nullptr ? window->parentWidget()->screen()
+                                                              : QGuiApplication::primaryScreen();
+    if (screen != nullptr) {
+        const QRect area = screen->geometry();
+        window->setGeometry(area.x() + (area.width() - clientSize.width()) / 2,
+                            area.y() + (area.height() - clientSize.height()) / 2,
+                            clientSize.width(), clientSize.height());
+    }
+}
+
+QLabel *makeStrip(QWidget *parent, const QPoint &topLeft)
+{
+    auto *strip = new QLabel(parent);
+    strip->setObjectName(QStringLiteral("Image1"));
+    const QPixmap picture(resourcepaths::strip());
+    strip->setPixmap(picture);
+    strip->setGeometry(QRect(topLeft, picture.size()));
+    return strip;
+}
+
+QLabel *makeStaticText(QWidget *parent, const QString &name, const QString &text,
+                       const QFont &font, QRgb colour, const QRect &geometry)
+{
+    return makeLabel(parent, name, text, fitToWidth(font, text, geometry.width()), colour,
+                     geometry);
+}
+
+QLabel *makeCopyrightLabel(QWidget *parent, const QString &name, const QRect &geometry)
+{
+    QLabel *label = makeLabel(parent, name, productinfo::copyrightNotice(),
+                              makeFont(QStringLiteral("Arial"), 11), colors::clWindowText,
+                              geometry);
+    label->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+QPushButton *makeOkButton(QDialog *window, const QRect &geometry)
+{
+    auto *button = new QPushButton(QStringLiteral("OK"), window);
+    button->setObjectName(QStringLiteral("OKButton"));
+    button->setGeometry(geometry);
+    button->setDefault(true);
+    button->setFocus();
+    QObject::connect(button, &QPushButton::clicked, window, &QDialog::accept);
+    return button;
+}

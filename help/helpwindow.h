@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRgb>
+
+class QDialog;
+class QFont;
+class QLabel;
+class QPoint;
+class QPushButton;
+class QRect;
+class QSize;
+class QString;
+class QWidget;
+
+// Pieces both help windows share.
+
+// A fixed-size dialog window centred on the screen, with a title bar that
+// offers the system menu and close only, clBtnFace background and the given
+// window font. The owner, if any, is the dialog's parent.
+void setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clientSize,
+                     const QFont &font);
+
+// The decorative strip, sized to its picture, with its top-left corner at topLeft.
+QLabel *makeStrip(QWidget *parent, const QPoint &topLeft);
+
+// A one-colour, one-line text at a fixed place; set a little tighter where the
+// substitute face would run past the box.
+QLabel *makeStaticText(QWidget *parent, const QString &name, const QString &text,
+                       const QFont &font, QRgb colour, const QRect &geometry);
+
+// The copyright notice: right-aligned, word-wrapped.
+QLabel *makeCopyrightLabel(QWidget *parent, const QString &name, const QRect &geometry);
+
+// "OK": the default button, first in the tab order; closes the window with Accepted.
+QPushButton *makeOkButton(QDialog *window, const QRect &geometry);

@@ -1,0 +1,159 @@
+#include "tform3.h"
+
+#include "canvas.h"
+#include "descriptiontext.h"
+#include "fontfaces.h"
+#include "helpwindow.h"
+#include "linklabel.h"
+#include "productinfo.h"
+#include "richeditbox.h"
+#include "urlopener.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <cmath>
+
+namespace {
+
+constexpr int centralEuropeanCharset = 238;
+constexpr int symbolCharset = 2;
+
+} // namespace
+
+Tform3::Tform3(QWidget *owner)
+    : QDialog(owner)
+{
+    setUpHelpWindow(this, QStringLiteral("Opis programu"), QSize(421, 317),
+                    makeFont(QStringLiteral("MS Sans Serif"), 11));
+
+    const QString verdana = QStringLiteral("Verdana");
+    const QString arial = QStringLiteral("Arial");
+
+    OKButton = makeOkButton(this, QRect(199, 284, 75, 25));
+    Image1 = makeStrip(this, QPoint(0, -3));
+    StaticText1 = makeStaticText(this, QStringLiteral("StaticText1"), productinfo::programTitle(),
+                                 makeFont(verdana, 12, true), colors::clBlack,
+                                 QRect(60, 29, 117, 18));
+    StaticText2 = makeStaticText(this, QStringLiteral("StaticText2"), productinfo::seriesLabel(),
+                                 makeFont(verdana, 22, true), colors::clMaroon,
+                                 QRect(288, 17, 95, 30));
+
+    RichEdit1 = new RichEditBox(this);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(60, 53, 353, 204);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QFont boxFont = makeFont(QStringLiteral("Times New Roman"), 13);
+    // Smoothed glyphs: at this size the aliased serif face turns brackets into bars.
+    boxFont.setStyleStrategy(QFont::PreferAntialias);
+    RichEdit1->setFont(boxFont);
+    RichEdit1->document()->setDocumentMargin(2);
+    setTabOrder(OKButton, RichEdit1);
+
+    StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), QStringLiteral("Freeware"),
+                                 makeFont(arial, 10), colors::clRed, QRect(56, 263, 47, 17));
+    Label3 = makeCopyrightLabel(this, QStringLiteral("Label3"), QRect(314, 284, 99, 28));
+
+    Label2 = new LinkLabel(productinfo::homePageAddress(), this);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setFont(makeFont(arial, 11, false, true));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label2->setGeometry(8, 295, 142, 14);
+    Label2->setToolTip(QStringLiteral("Połącz się ze stroną internetową"));
+    Label2->setCursor(Qt::PointingHandCursor);
+    connect(Label2, &LinkLabel::clicked, this, &Tform3::Label1Click);
+
+    FormCreate();
+}
+
+void Tform3::czcionka(int charset, const QString &face, int size)
+{
+    QTextCharFormat format = RichEdit1->selAttributes();
+    format.setFontFamilies(QStringList{substituteFace(face), face});
+    format.setProperty(RichEditBox::FaceProperty, face);
+    format.setProperty(RichEditBox::CharsetProperty, charset);
+    RichEdit1->setSelAttributes(format);
+    RichEdit1->setBaseFontSize(size);
+}
+
+void Tform3::kolor(QRgb color, FontStyles style)
+{
+    QTextCharFormat format = RichEdit1->selAttributes();
+    format.setForeground(QColor::fromRgb(color));
+    format.setFontWeight(style.testFlag(FontStyle::Bold) ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(style.testFlag(FontStyle::Italic));
+    format.setFontUnderline(style.testFlag(FontStyle::Underline));
+    format.setFontStrikeOut(style.testFlag(FontStyle::StrikeOut));
+    RichEdit1->setSelAttributes(format);
+}
+
+void Tform3::indeks(int position)
+{
+    // Height factor f and offset factor g: subscripts and superscripts are set
+    // at 70 % of the height, lowered or raised by 30 % of their new height;
+    // position 0 undoes the 70 %.
+    double f = 1 / 0.7;
+    double g = 0;
+    if (position < 0) {
+        f = 0.7;
+        g = -0.3;
+    } else if (position > 0) {
+        f = 0.7;
+        g = 0.3;
+    }
+    // Whole twentieths of a point, halves to even.
+    const int height = static_cast<int>(std::lrint(RichEdit1->selHeight() * f));
+    const int offset = static_cast<int>(std::lrint(height * g));
+    RichEdit1->setSelHeightOffset(height, offset);
+}
+
+void Tform3::pisz(const QString &text)
+{
+    const QString face = RichEdit1->selAttributes().stringProperty(RichEditBox::FaceProperty);
+    RichEdit1->insertAtSelection(displayText(face, text));
+}
+
+void Tform3::Label1Click()
+{
+    openUrl(productinfo::homePageLink());
+}
+
+void Tform3::FormCreate()
+{
+    const QString timesNewRoman = QStringLiteral("Times New Roman");
+    const QString symbol = QStringLiteral("Symbol");
+
+    czcionka(centralEuropeanCharset, timesNewRoman, 10);
+    kolor(colors::clBlack, {});
+
+    int position = 0;
+    for (const DescriptionRun &run : descriptionRuns()) {
+        if (run.newParagraph)
+            RichEdit1->linesAdd(*run.newParagraph);
+        if (run.symbolFace)
+            czcionka(symbolCharset, symbol, 10);
+        else
+            czcionka(centralEuropeanCharset, timesNewRoman, 10);
+        kolor(run.colour, run.style);
+        if (run.position != position) {
+            // Every subscript or superscript is closed before the next one opens.
+            if (position != 0)
+                indeks(0);
+            if (run.position != 0)
+                indeks(run.position);
+            position = run.position;
+        }
+        pisz(run.text);
+    }
+}
+
+void Tform3::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The insertion point stays after the last full stop, but the reader
+    // starts at the top of the text.
+    RichEdit1->verticalScrollBar()->setValue(0);
+}

@@ -1,0 +1,325 @@
+#include "canvas.h"
+#include "linklabel.h"
+#include "productinfo.h"
+#include "richeditbox.h"
+#include "tform2.h"
+#include "tform3.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+// The help windows are opened the way the main window opens them: created
+// with the main window as owner, shown modally, destroyed when closed.
+std::unique_ptr<QDialog> openWindow(const QString &which, QWidget *owner)
+{
+    if (which == u"description")
+        return std::make_unique<Tform3>(owner);
+    return std::make_unique<Tform2>(owner);
+}
+
+QWidget *textBox(QDialog *window)
+{
+    if (auto *description = qobject_cast<Tform3 *>(window))
+        return description->RichEdit1;
+    return qobject_cast<Tform2 *>(window)->Memo1;
+}
+
+QPushButton *okButton(QDialog *window)
+{
+    return window->findChild<QPushButton *>(QStringLiteral("OKButton"));
+}
+
+// The control Tab moves to from the given one.
+QWidget *nextTabStop(QWidget *from)
+{
+    QWidget *next = from->nextInFocusChain();
+    while (next != from && !(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    return next;
+}
+
+void addWindowRows(const std::function<void(const QString &)> &addRows)
+{
+    addRows(QStringLiteral("description"));
+    addRows(QStringLiteral("about"));
+}
+
+} // namespace
+
+class TestHelpWindows : public QObject {
+    Q_OBJECT
+private slots:
+    void closes_data();
+    void closes();
+    void frame_data();
+    void frame();
+    void controls_data();
+    void controls();
+    void fonts_data();
+    void fonts();
+    void texts();
+    void textBoxes();
+    void stripPicture();
+};
+
+void TestHelpWindows::closes_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("result");
+
+    addWindowRows([](const QString &which) {
+        QTest::addRow("%s: OK", qPrintable(which)) << which << "OK" << int(QDialog::Accepted);
+        QTest::addRow("%s: Enter", qPrintable(which)) << which << "Enter" << int(QDialog::Accepted);
+        QTest::addRow("%s: Enter in the text box", qPrintable(which))
+            << which << "Enter in the text box" << int(QDialog::Accepted);
+        QTest::addRow("%s: title bar", qPrintable(which))
+            << which << "title bar" << int(QDialog::Rejected);
+    });
+}
+
+void TestHelpWindows::closes()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, way);
+    QFETCH(int, result);
+
+    QWidget owner;
+    owner.show();
+    std::unique_ptr<QDialog> window = openWindow(which, &owner);
+    QCOMPARE(window->parentWidget(), &owner);
+
+    bool modal = false;
+    QWidget *focused = nullptr;
+    QTimer::singleShot(0, window.get(), [&] {
+        modal = QApplication::activeModalWidget() == window.get() && window->isModal();
+        focused = window->focusWidget();
+        if (way == u"OK") {
+            QTest::mouseClick(okButton(window.get()), Qt::LeftButton);
+        } else if (way == u"Enter") {
+            QWidget *target = window->focusWidget();
+            QTest::keyClick(target != nullptr ? target : window.get(), Qt::Key_Return);
+        } else if (way == u"Enter in the text box") {
+            textBox(window.get())->setFocus();
+            QTest::keyClick(textBox(window.get()), Qt::Key_Return);
+        } else {
+            window->close();
+        }
+        // Never leave the test hanging in exec() when the window stayed open.
+        if (window->isVisible())
+            window->done(-1);
+    });
+    QCOMPARE(window->exec(), result);
+    QVERIFY(modal);
+    QCOMPARE(focused, okButton(window.get()));
+    QVERIFY(!window->isVisible());
+}
+
+void TestHelpWindows::frame_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QSize>("size");
+
+    QTest::addRow("description") << "description" << "Opis programu" << QSize(421, 317);
+    QTest::addRow("about") << "about" << "O programie" << QSize(396, 265);
+}
+
+void TestHelpWindows::frame()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, caption);
+    QFETCH(QSize, size);
+
+    QWidget owner;
+    owner.setGeometry(10, 10, 200, 100);
+    std::unique_ptr<QDialog> window = openWindow(which, &owner);
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->size(), size);
+    QCOMPARE(window->minimumSize(), size);
+    QCOMPARE(window->maximumSize(), size);
+
+    const Qt::WindowFlags flags = window->windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(flags.testFlag(Qt::WindowSystemMenuHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(window->palette().color(QPalette::Window).rgb(), colors::clBtnFace);
+
+    // Centred on the screen, not over its owner: the client area, as the frame
+    // is only known once shown.
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QRect screen = window->screen()->geometry();
+    QVERIFY(qAbs(window->geometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);
+}
+
+void TestHelpWindows::controls_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("geometry");
+
+    QTest::addRow("description Image1") << "description" << "Image1" << QRect(0, -3, 54, 285);
+    QTest::addRow("description StaticText1") << "description" << "StaticText1" << QRect(60, 29, 117, 18);
+    QTest::addRow("description StaticText2") << "description" << "StaticText2" << QRect(288, 17, 95, 30);
+    QTest::addRow("description RichEdit1") << "description" << "RichEdit1" << QRect(60, 53, 353, 204);
+    QTest::addRow("description StaticText8") << "description" << "StaticText8" << QRect(56, 263, 47, 17);
+    QTest::addRow("description Label3") << "description" << "Label3" << QRect(314, 284, 99, 28);
+    QTest::addRow("description OKButton") << "description" << "OKButton" << QRect(199, 284, 75, 25);
+    QTest::addRow("description Label2") << "description" << "Label2" << QRect(8, 295, 142, 14);
+    QTest::addRow("about Image1") << "about" << "Image1" << QRect(0, 0, 54, 285);
+    QTest::addRow("about StaticText1") << "about" << "StaticText1" << QRect(293, 44, 95, 30);
+    QTest::addRow("about StaticText2") << "about" << "StaticText2" << QRect(79, 56, 117, 18);
+    QTest::addRow("about Memo1") << "about" << "Memo1" << QRect(79, 80, 309, 147);
+    QTest::addRow("about Label2") << "about" << "Label2" << QRect(264, 233, 99, 28);
+    QTest::addRow("about OKButton") << "about" << "OKButton" << QRect(175, 233, 75, 25);
+    QTest::addRow("about StaticText8") << "about" << "StaticText8" << QRect(79, 244, 52, 18);
+}
+
+void TestHelpWindows::controls()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, name);
+    QFETCH(QRect, geometry);
+
+    std::unique_ptr<QDialog> window = openWindow(which, nullptr);
+    const auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    QCOMPARE(control->parentWidget(), window.get());
+    QCOMPARE(control->geometry(), geometry);
+}
+
+void TestHelpWindows::fonts_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("face");
+    QTest::addColumn<int>("pixels");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("underline");
+    QTest::addColumn<QRgb>("colour");
+
+    const QString verdana = QStringLiteral("Verdana");
+    const QString arial = QStringLiteral("Arial");
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    QTest::addRow("description title") << "description" << "StaticText1" << verdana << 12 << true << false << colors::clBlack;
+    QTest::addRow("description series") << "description" << "StaticText2" << verdana << 22 << true << false << colors::clMaroon;
+    QTest::addRow("description freeware") << "description" << "StaticText8" << arial << 10 << false << false << colors::clRed;
+    QTest::addRow("description copyright") << "description" << "Label3" << arial << 11 << false << false << colors::clWindowText;
+    QTest::addRow("description link") << "description" << "Label2" << arial << 11 << false << true << colors::clWindowText;
+    QTest::addRow("description OK") << "description" << "OKButton" << sansSerif << 11 << false << false << colors::clWindowText;
+    QTest::addRow("about series") << "about" << "StaticText1" << verdana << 22 << true << false << colors::clMaroon;
+    QTest::addRow("about title") << "about" << "StaticText2" << verdana << 12 << true << false << colors::clBlack;
+    QTest::addRow("about terms") << "about" << "Memo1" << arial << 11 << false << false << colors::clWindowText;
+    QTest::addRow("about copyright") << "about" << "Label2" << arial << 11 << false << false << colors::clWindowText;
+    QTest::addRow("about freeware") << "about" << "StaticText8" << arial << 11 << false << false << colors::clRed;
+    QTest::addRow("about OK") << "about" << "OKButton" << sansSerif << 9 << false << false << colors::clWindowText;
+}
+
+void TestHelpWindows::fonts()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, name);
+    QFETCH(QString, face);
+    QFETCH(int, pixels);
+    QFETCH(bool, bold);
+    QFETCH(bool, underline);
+    QFETCH(QRgb, colour);
+
+    std::unique_ptr<QDialog> window = openWindow(which, nullptr);
+    const auto *control = window->findChild<QWidget *>(name);
+    QVERIFY(control != nullptr);
+    const QFont font = control->font();
+    QVERIFY(font.families().contains(face));
+    QCOMPARE(font.pixelSize(), pixels);
+    QCOMPARE(font.bold(), bold);
+    QCOMPARE(font.underline(), underline);
+    QCOMPARE(control->palette().color(control->foregroundRole()).rgb(), colour);
+}
+
+void TestHelpWindows::texts()
+{
+    Tform3 description(nullptr);
+    QCOMPARE(description.StaticText1->text(), QStringLiteral("Oscilora"));
+    QCOMPARE(description.StaticText2->text(), QStringLiteral("ZORVEL"));
+    QCOMPARE(description.StaticText8->text(), QStringLiteral("Freeware"));
+    QCOMPARE(description.OKButton->text(), QStringLiteral("OK"));
+    QCOMPARE(description.Label3->text(), productinfo::copyrightNotice());
+    QVERIFY(description.Label3->wordWrap());
+    QCOMPARE(description.Label3->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+
+    Tform2 about(nullptr);
+    QCOMPARE(about.StaticText1->text(), QStringLiteral("ZORVEL"));
+    QCOMPARE(about.StaticText2->text(), QStringLiteral("Oscilora"));
+    QCOMPARE(about.StaticText8->text(), QStringLiteral("Freeware"));
+    QCOMPARE(about.OKButton->text(), QStringLiteral("OK"));
+    QCOMPARE(about.Label2->text(), productinfo::copyrightNotice());
+    QVERIFY(about.Label2->wordWrap());
+    QCOMPARE(about.Label2->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+    QVERIFY(about.Label2->text().contains(productinfo::owner()));
+
+    const QStringList terms = about.Memo1->toPlainText().split(u'\n');
+    QCOMPARE(terms.size(), 10);
+    const QString joined = terms.join(u' ');
+    QVERIFY(joined.contains(QStringLiteral("Oscilora")));
+    QVERIFY(joined.contains(productinfo::owner()));
+    QVERIFY(joined.contains(QStringLiteral("freeware")));
+
+    // Every line fits the box: the box has no scroll bars to reach a hidden one.
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QCOMPARE(about.Memo1->verticalScrollBar()->maximum(), 0);
+    QCOMPARE(about.Memo1->document()->lineCount(), 10);
+}
+
+void TestHelpWindows::textBoxes()
+{
+    Tform3 description(nullptr);
+    QVERIFY(description.RichEdit1->isReadOnly());
+    QCOMPARE(description.RichEdit1->lineWrapMode(), QTextEdit::WidgetWidth);
+    QCOMPARE(description.RichEdit1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(description.RichEdit1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(nextTabStop(description.OKButton), description.RichEdit1);
+    QVERIFY(description.OKButton->isDefault());
+
+    Tform2 about(nullptr);
+    QVERIFY(about.Memo1->isReadOnly());
+    QCOMPARE(about.Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(about.Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(about.Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(about.Memo1->palette().color(QPalette::Base).rgb(), colors::clWhite);
+    QVERIFY(about.Memo1->focusPolicy() & Qt::TabFocus);
+    QCOMPARE(nextTabStop(about.OKButton), about.Memo1);
+    QVERIFY(about.OKButton->isDefault());
+}
+
+void TestHelpWindows::stripPicture()
+{
+    Tform3 description(nullptr);
+    Tform2 about(nullptr);
+    for (const QLabel *strip : {description.Image1, about.Image1}) {
+        const QPixmap picture = strip->pixmap();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.size(), QSize(54, 285));
+        QCOMPARE(strip->size(), picture.size());
+    }
+    // The about window cuts the strip off at its lower edge.
+    QVERIFY(about.Image1->geometry().bottom() > about.height());
+}
+
+QTEST_MAIN(TestHelpWindows)
+#include "tst_helpwindows.moc"
