@@ -1,0 +1,20 @@
+#include "captionbox.h"
+
+#include "canvas.h"
+
+CaptionBox::CaptionBox(const QString &text, const QFont &font, QWidget *parent)
+    : QPlainTextEdit(text, parent)
+{
+    setFont(font);
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    document()->setDocumentMargin(0);
+    setViewportMargins(1, 0, 0, 0);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, QColor::fromRgb(colors::clBtnFace));
+    setPalette(colours);
+}

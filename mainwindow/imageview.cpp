@@ -1,0 +1,18 @@
+#include "imageview.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+ImageView::ImageView(int width, int height, QWidget *parent)
+    : QWidget(parent)
+    , m_canvas(width, height)
+{
+    setFixedSize(width, height);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageView::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_canvas.image(), event->rect());
+}

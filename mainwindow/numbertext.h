@@ -1,0 +1,7 @@
+#pragma once
+
+#include <QString>
+
+// Shortest general decimal form with at most 15 significant digits, no exponent,
+// and the locale's decimal separator: 0.5, 15, 0.35, 3.05, 2.
+QString numberText(double value);

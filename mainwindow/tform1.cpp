@@ -1,0 +1,333 @@
+#include "tform1.h"
+
+#include "accessiblenames.h"
+#include "captionbox.h"
+#include "errormessage.h"
+#include "fontfaces.h"
+#include "imageview.h"
+#include "numbertext.h"
+#include "pendulumpicture.h"
+#include "plot.h"
+#include "radiogroup.h"
+#include "runstate.h"
+#include "tform2.h"
+#include "tform3.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+
+double czas = 0;
+double kat = 0;
+int przebieg = 0;
+
+TForm1 *Form1 = nullptr;
+Tform2 *form2 = nullptr;
+Tform3 *form3 = nullptr;
+
+namespace {
+
+// Ends of the current trace on the chart, kept from tick to tick.
+TracePoints tracePoints;
+
+constexpr int clientWidth = 632;
+constexpr int clientHeight = 434;
+
+QLabel *makeLabel(QWidget *parent, const QString &face, int pixelHeight, const QString &text,
+                  int left, int top)
+{
+    auto *label = new QLabel(displayText(face, text), parent);
+    label->setFont(makeFont(face, pixelHeight));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    label->move(left, top);
+    label->adjustSize();
+    return label;
+}
+
+QScrollBar *makeSlider(QWidget *parent, int minimum, int maximum, int left, int top)
+{
+    auto *slider = new QScrollBar(Qt::Horizontal, parent);
+    slider->setRange(minimum, maximum);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    slider->setFocusPolicy(Qt::StrongFocus);  // reachable with Tab, moved with the arrow keys
+    slider->setGeometry(left, top, 150, 15);
+    return slider;
+}
+
+// Moves a value label to a new left edge and shows its new text.
+void showValue(QLabel *label, int left, const QString &text)
+{
+    label->setText(text);
+    label->adjustSize();
+    label->move(left, label->y());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    Form1 = this;
+    setWindowTitle(QStringLiteral("Oscilora"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(makeFont(QStringLiteral("Arial"), 12));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(colors::clBtnFace));
+    colours.setColor(QPalette::Button, QColor::fromRgb(colors::clBtnFace));
+    setPalette(colours);
+
+    auto *area = new QWidget(this);
+    area->setFixedSize(clientWidth, clientHeight);
+    setCentralWidget(area);
+    createControls(area);
+    describeForScreenReaders(*this);
+    createMenu();
+
+    Timer1 = new QTimer(this);
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(30);
+    connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (Form1 == this)
+        Form1 = nullptr;
+}
+
+void TForm1::createControls(QWidget *area)
+{
+    const QString arial = QStringLiteral("Arial");
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QString symbol = QStringLiteral("Symbol");
+
+    // Labels and pictures lie below the other controls: create them first.
+    Label2 = makeLabel(area, arial, 12, QStringLiteral("długość wahadła [m]"), 276, 28);
+    lwah = makeLabel(area, sansSerif, 12, QStringLiteral("0.5"), 416, 44);
+    Label8 = makeLabel(area, arial, 12, QStringLiteral("amplituda"), 300, 70);
+    Label6 = makeLabel(area, sansSerif, 12, QStringLiteral("[deg]"), 362, 70);
+    theta = makeLabel(area, sansSerif, 12, QStringLiteral("15"), 416, 84);
+    Label7 = makeLabel(area, arial, 12, QStringLiteral("tłumienie"), 292, 110);
+    Label1 = makeLabel(area, symbol, 15, QStringLiteral("[b"), 348, 108);
+    beta = makeLabel(area, symbol, 15, QStringLiteral("/w  ]"), 362, 108);
+    beta->setFixedSize(37, 28);
+    Label3 = makeLabel(area, sansSerif, 9, QStringLiteral("0"), 376, 116);
+    Label3->setFixedSize(6, 13);
+    Label4 = makeLabel(area, sansSerif, 12, QStringLiteral("0"), 418, 124);
+    lwah->setText(numberText(0.5));
+    lwah->adjustSize();
+
+    wykres1 = new ImageView(160, 240, area);
+    wykres1->move(26, 156);
+    wykres2 = new ImageView(400, 250, area);
+    wykres2->move(208, 165);
+
+    // Then the windowed controls, each later one above the earlier ones.
+    opcje1 = new RadioGroup(QStringLiteral("Ruch"),
+                            {QStringLiteral("drgający tłumiony"),
+                             QStringLiteral("pełzający (aperiodyczny)")},
+                            area);
+    opcje1->setGeometry(16, 32, 241, 73);
+    tlumienie = makeSlider(area, 0, 100, 400, 108);
+    dlugosc = makeSlider(area, 5, 15, 400, 28);
+    wychyl = makeSlider(area, 15, 25, 400, 68);
+
+    const QFont symbol14 = makeFont(symbol, 14);
+    const QFont windowFont = font();
+    Memo1 = new CaptionBox(displayText(symbol, QStringLiteral("b > w")), symbol14, area);
+    Memo1->setGeometry(198, 76, 46, 17);
+    Memo2 = new CaptionBox(QStringLiteral("0"), windowFont, area);
+    Memo2->setGeometry(234, 86, 9, 17);
+    Memo3 = new CaptionBox(displayText(symbol, QStringLiteral("b < w")), symbol14, area);
+    Memo3->setGeometry(198, 52, 51, 17);
+    Memo4 = new CaptionBox(QStringLiteral("0"), windowFont, area);
+    Memo4->setGeometry(234, 62, 9, 17);
+
+    QWidget::setTabOrder(tlumienie, dlugosc);
+    QWidget::setTabOrder(dlugosc, wychyl);
+    QWidget::setTabOrder(wychyl, opcje1->item(0));
+    QWidget::setTabOrder(opcje1->item(0), opcje1->item(1));
+    QWidget::setTabOrder(opcje1->item(1), Memo1);
+    QWidget::setTabOrder(Memo1, Memo2);
+    QWidget::setTabOrder(Memo2, Memo3);
+    QWidget::setTabOrder(Memo3, Memo4);
+
+    connect(dlugosc, &QScrollBar::valueChanged, this, &TForm1::dlugoscChange);
+    connect(wychyl, &QScrollBar::valueChanged, this, &TForm1::wychylChange);
+    connect(tlumienie, &QScrollBar::valueChanged, this, &TForm1::tlumienieChange);
+    connect(opcje1, &RadioGroup::clicked, this, &TForm1::opcje1Click);
+}
+
+void TForm1::createMenu()
+{
+    QMenuBar *bar = menuBar();
+    Start1 = bar->addAction(QStringLiteral("Start"), this, &TForm1::Start1Click);
+    Wyczy1 = bar->addAction(QStringLiteral("Wyczyść"), this, &TForm1::Wyczy1Click);
+    Pauza1 = bar->addAction(QStringLiteral("Pauza"), this, &TForm1::Pauza1Click);
+    Kontynuacja1 = bar->addAction(QStringLiteral("Kontynuacja"), this, &TForm1::Kontynuacja1Click);
+    Koniec1 = bar->addAction(QStringLiteral("Koniec"), this, &TForm1::Koniec1Click);
+    Pomoc1 = bar->addMenu(QStringLiteral("Pomoc"));
+    Opisprogramu1 = Pomoc1->addAction(QStringLiteral("Opis programu"), this, &TForm1::Opisprogramu1Click);
+    Oprogramie1 = Pomoc1->addAction(QStringLiteral("O programie"), this, &TForm1::Oprogramie1Click);
+}
+
+void TForm1::FormCreate()
+{
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    move(screen.center() - rect().center());
+    show();
+    rys_tlo();
+    rys_1();
+}
+
+MotionSettings TForm1::settings() const
+{
+    return MotionSettings{dlugosc->value(), wychyl->value(), tlumienie->value(), opcje1->itemIndex()};
+}
+
+void TForm1::dlugoscChange()
+{
+    const int D = dlugosc->value();
+    showValue(lwah, (D - 5) * 10 + 408, numberText(D / 10.0));
+    rys_1();
+}
+
+void TForm1::wychylChange()
+{
+    const int A = wychyl->value();
+    showValue(theta, (A - 15) * 10 + 408, numberText(A));
+    rys_1();
+}
+
+namespace {
+
+// beta / omega0 as the damping slider sets it for the chosen kind of motion.
+QString dampingText(int T, int M)
+{
+    return numberText(M == 1 ? (3 * T + 200) / 100.0 : T / 100.0);
+}
+
+} // namespace
+
+void TForm1::tlumienieChange()
+{
+    const int T = tlumienie->value();
+    showValue(Label4, T + 424, dampingText(T, opcje1->itemIndex()));
+}
+
+void TForm1::opcje1Click()
+{
+    showValue(Label4, Label4->x(), dampingText(tlumienie->value(), opcje1->itemIndex()));
+}
+
+void TForm1::setInputsEnabled(bool enabled)
+{
+    for (QWidget *input : {static_cast<QWidget *>(dlugosc), static_cast<QWidget *>(tlumienie),
+                           static_cast<QWidget *>(wychyl), static_cast<QWidget *>(opcje1)})
+        input->setEnabled(enabled);
+    Start1->setEnabled(enabled);
+    Wyczy1->setEnabled(enabled);
+}
+
+void TForm1::Start1Click()
+{
+    ++przebieg;
+    if (przebieg > 2) {
+        showErrorMessage(QStringLiteral("Możesz porównać tylko 2 przebiegi !  "
+                                        "Wyczyść pole wykresu i nastepnie kontynuuj !"));
+        return;
+    }
+    czas = 0;
+    setInputsEnabled(false);
+    Pauza1->setEnabled(true);
+    Kontynuacja1->setEnabled(true);
+    Timer1->start();
+}
+
+void TForm1::Wyczy1Click()
+{
+    czas = 0;
+    rys_tlo();
+    rys_1();
+    przebieg = 0;
+}
+
+void TForm1::Pauza1Click()
+{
+    Timer1->stop();
+}
+
+void TForm1::Kontynuacja1Click()
+{
+    Timer1->start();
+}
+
+void TForm1::Koniec1Click()
+{
+    QCoreApplication::exit(1);
+}
+
+void TForm1::Opisprogramu1Click()
+{
+    form3 = new Tform3(this);
+    form3->exec();
+    delete form3;
+    form3 = nullptr;
+}
+
+void TForm1::Oprogramie1Click()
+{
+    form2 = new Tform2(this);
+    form2->exec();
+    delete form2;
+    form2 = nullptr;
+}
+
+void TForm1::Timer1Timer()
+{
+    rys_1();
+    rys_2();
+    czas = static_cast<double>(static_cast<long double>(czas) + 1.0L / 18);
+}
+
+void TForm1::koniec()
+{
+    czas = 0;
+    Timer1->stop();
+    setInputsEnabled(true);
+    Kontynuacja1->setEnabled(false);
+    Pauza1->setEnabled(false);
+}
+
+void TForm1::rys_1()
+{
+    const MotionState state = evaluateMotion(settings(), czas);
+    kat = state.kat;
+    if (state.over)
+        koniec();
+    drawPendulum(wykres1->canvas(), kat, state.length);
+    wykres1->update();
+}
+
+void TForm1::rys_2()
+{
+    extendTrace(wykres2->canvas(), tracePoints, czas, kat, przebieg);
+    wykres2->update();
+}
+
+void TForm1::rys_tlo()
+{
+    drawPlotBackground(wykres2->canvas());
+    wykres2->update();
+}

@@ -1,0 +1,253 @@
+#include <QTest>
+
+#include "imageview.h"
+#include "motionmodel.h"
+#include "pendulumpicture.h"
+#include "runstate.h"
+#include "runstates.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+
+namespace {
+
+// Ticks the run until its timer stops; returns the number of ticks.
+int runToEnd(TForm1 &form)
+{
+    int ticks = 0;
+    while (form.Timer1->isActive() && ticks < 1000) {
+        form.Timer1Timer();
+        ++ticks;
+    }
+    return ticks;
+}
+
+// Columns of the chart that hold a pixel of the colour, leftmost and rightmost.
+std::pair<int, int> columnsOf(const QImage &chart, QRgb colour)
+{
+    int first = -1, last = -1;
+    for (int x = 0; x < chart.width(); ++x)
+        for (int y = 0; y < chart.height(); ++y)
+            if (chart.pixel(x, y) == colour) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+struct MessageBoxSeen {
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    int shown = 0;
+};
+
+// Answers the next modal message box with OK and records what it showed.
+void answerNextMessageBox(MessageBoxSeen &seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen.title = box->windowTitle();
+        seen.text = box->text();
+        seen.icon = box->icon();
+        seen.buttons = box->standardButtons();
+        ++seen.shown;
+        box->button(QMessageBox::Ok)->click();
+    });
+}
+
+const double firstTickAfterRun = static_cast<double>(0.0L + 1.0L / 18);
+
+} // namespace
+
+class TestRunCycle : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void defaultRunEndsAtItsLimit();
+    void twoRunsRedThenBlue();
+    void thirdStartIsRefused();
+    void clearMakesTheNextRunRedAgain();
+    void pauseAndContinue();
+    void continueAtStartUpRunsInBlack();
+    void slidersAfterARunRedrawAtFirstTick();
+    void runGoesOnBehindAHelpWindow();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void TestRunCycle::init()
+{
+    czas = 0;
+    przebieg = 0;
+    form = std::make_unique<TForm1>();
+    QVERIFY2(enabledStateMismatch(*form, RunState::StartUp).isEmpty(),
+             qPrintable(enabledStateMismatch(*form, RunState::StartUp)));
+}
+
+void TestRunCycle::cleanup()
+{
+    form.reset();
+}
+
+void TestRunCycle::defaultRunEndsAtItsLimit()
+{
+    form->Start1Click();
+    QCOMPARE(przebieg, 1);
+    QCOMPARE(czas, 0.0);
+    QVERIFY(enabledStateMismatch(*form, RunState::Running).isEmpty());
+
+    // Ticks at t = 0, 1/18, ..., 179/18: the last one passes 9.9 s and ends the run.
+    QCOMPARE(runToEnd(*form), 180);
+    QCOMPARE(czas, firstTickAfterRun);
+    QVERIFY2(enabledStateMismatch(*form, RunState::Ended).isEmpty(),
+             qPrintable(enabledStateMismatch(*form, RunState::Ended)));
+
+    const QImage chart = form->wykres2->canvas().image();
+    const auto [first, last] = columnsOf(chart, colors::clRed);
+    QCOMPARE(first, 30);  // the width-2 pen reaches one pixel left of x = 31
+    QCOMPARE(last, 386);  // the last segment ends at t = 178/18 s
+    QCOMPARE(columnsOf(chart, colors::clBlue).first, -1);
+}
+
+void TestRunCycle::twoRunsRedThenBlue()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    form->tlumienie->setValue(30);
+    form->Start1Click();
+    QCOMPARE(przebieg, 2);
+    runToEnd(*form);
+
+    const QImage chart = form->wykres2->canvas().image();
+    QVERIFY(columnsOf(chart, colors::clRed).first >= 0);
+    const auto [first, last] = columnsOf(chart, colors::clBlue);
+    QCOMPARE(first, 30);
+    QVERIFY(last > 31 && last < 386);  // damped: ends before the 9.9 s limit
+}
+
+void TestRunCycle::thirdStartIsRefused()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    form->Start1Click();
+    for (int i = 0; i < 20; ++i)
+        form->Timer1Timer();
+    form->Pauza1Click();
+    form->Kontynuacja1Click();
+    runToEnd(*form);
+    const double timeBefore = czas;
+    const QImage chartBefore = form->wykres2->canvas().image().copy();
+    const QImage pendulumBefore = form->wykres1->canvas().image().copy();
+
+    for (int attempt = 3; attempt <= 4; ++attempt) {
+        MessageBoxSeen seen;
+        answerNextMessageBox(seen);
+        form->Start1Click();
+        QCOMPARE(seen.shown, 1);
+        QCOMPARE(seen.title, QStringLiteral("Error"));
+        QCOMPARE(seen.text, QStringLiteral("Możesz porównać tylko 2 przebiegi !  "
+                                           "Wyczyść pole wykresu i nastepnie kontynuuj !"));
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(przebieg, attempt);
+        QCOMPARE(czas, timeBefore);
+        QVERIFY(enabledStateMismatch(*form, RunState::Ended).isEmpty());
+        QCOMPARE(form->wykres2->canvas().image(), chartBefore);
+        QCOMPARE(form->wykres1->canvas().image(), pendulumBefore);
+    }
+}
+
+void TestRunCycle::clearMakesTheNextRunRedAgain()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    form->Start1Click();
+    runToEnd(*form);
+    form->Wyczy1Click();
+    QCOMPARE(przebieg, 0);
+    QCOMPARE(czas, 0.0);
+    const QImage empty = form->wykres2->canvas().image();
+    QCOMPARE(columnsOf(empty, colors::clRed).first, -1);
+    QCOMPARE(columnsOf(empty, colors::clBlue).first, -1);
+
+    form->Start1Click();
+    QCOMPARE(przebieg, 1);
+    runToEnd(*form);
+    QCOMPARE(columnsOf(form->wykres2->canvas().image(), colors::clRed).second, 386);
+    QCOMPARE(columnsOf(form->wykres2->canvas().image(), colors::clBlue).first, -1);
+}
+
+void TestRunCycle::pauseAndContinue()
+{
+    form->Start1Click();
+    for (int i = 0; i < 10; ++i)
+        form->Timer1Timer();
+    form->Pauza1Click();
+    QVERIFY(enabledStateMismatch(*form, RunState::Paused).isEmpty());
+    const double pausedAt = czas;
+    QCOMPARE(pausedAt, 10 / 18.0);
+    form->Kontynuacja1Click();
+    QVERIFY(enabledStateMismatch(*form, RunState::Running).isEmpty());
+    QCOMPARE(runToEnd(*form), 170);
+}
+
+void TestRunCycle::continueAtStartUpRunsInBlack()
+{
+    form->Kontynuacja1Click();
+    QVERIFY(form->Timer1->isActive());
+    QVERIFY(form->Start1->isEnabled() && form->dlugosc->isEnabled() && form->opcje1->isEnabled());
+    QCOMPARE(runToEnd(*form), 180);
+    QCOMPARE(przebieg, 0);
+    QVERIFY2(enabledStateMismatch(*form, RunState::Ended).isEmpty(),
+             qPrintable(enabledStateMismatch(*form, RunState::Ended)));
+
+    // The trace is in the chart pen's colour before any run: black, inside the plot area.
+    const QImage chart = form->wykres2->canvas().image();
+    QCOMPARE(chart.pixel(31 + 1, 110 - 45), colors::clBlack);
+    QCOMPARE(columnsOf(chart, colors::clRed).first, -1);
+}
+
+void TestRunCycle::slidersAfterARunRedrawAtFirstTick()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    QCOMPARE(czas, firstTickAfterRun);
+    form->dlugosc->setValue(12);
+
+    Canvas expected(160, 240);
+    const MotionState state = evaluateMotion(form->settings(), firstTickAfterRun);
+    drawPendulum(expected, state.kat, state.length);
+    QCOMPARE(form->wykres1->canvas().image(), expected.image());
+    QCOMPARE(kat, state.kat);
+    QVERIFY(state.kat < 15 * 3.1415 / 180);
+}
+
+void TestRunCycle::runGoesOnBehindAHelpWindow()
+{
+    form->Start1Click();
+    bool ticked = false;
+    QWidget *modal = nullptr;
+    QTimer::singleShot(0, [&] {
+        modal = QApplication::activeModalWidget();
+        ticked = QTest::qWaitFor([] { return czas > 0; }, 10000);
+        if (modal)
+            modal->close();
+    });
+    form->Opisprogramu1Click();
+    QVERIFY(modal);
+    QVERIFY(ticked);
+    QVERIFY(form->Timer1->isActive());
+}
+
+QTEST_MAIN(TestRunCycle)
+#include "tst_runcycle.moc"

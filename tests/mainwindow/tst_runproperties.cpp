@@ -1,0 +1,203 @@
+#include <QTest>
+
+#include "imageview.h"
+#include "motionmodel.h"
+#include "runstate.h"
+#include "runstates.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <memory>
+#include <random>
+
+namespace {
+
+enum class Step { Start, Clear, Pause, Continue, Tick, ManyTicks, Length, Amplitude, Damping, Kind };
+constexpr int stepKinds = 10;
+
+bool chartHas(const QImage &chart, QRgb colour)
+{
+    for (int y = 0; y < chart.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(chart.constScanLine(y));
+        for (int x = 0; x < chart.width(); ++x)
+            if (line[x] == colour)
+                return true;
+    }
+    return false;
+}
+
+// What the user sees after each step, predicted from the commands alone.
+struct Expected {
+    RunState state = RunState::StartUp;
+    int przebieg = 0;
+    int acceptedStarts = 0;  // since the chart was last cleared
+    double czas = 0;
+};
+
+class Sequence {
+public:
+    Sequence(TForm1 &form, std::mt19937 &random) : form(form), random(random) {}
+
+    // Performs one random step the user could take now; returns false if the
+    // step was not available (a disabled command or control).
+    bool perform(Step step, QString &what);
+    const Expected &expected() const { return model; }
+
+private:
+    void tick();
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+    TForm1 &form;
+    std::mt19937 &random;
+    Expected model;
+};
+
+void Sequence::tick()
+{
+    const bool over = evaluateMotion(form.settings(), model.czas).over;
+    form.Timer1Timer();
+    if (over) {
+        model.state = RunState::Ended;
+        model.czas = 0;
+    }
+    model.czas = static_cast<double>(static_cast<long double>(model.czas) + 1.0L / 18);
+}
+
+bool Sequence::perform(Step step, QString &what)
+{
+    switch (step) {
+    case Step::Start:
+        if (!form.Start1->isEnabled())
+            return false;
+        what = QStringLiteral("Start");
+        ++model.przebieg;
+        if (model.przebieg > 2) {
+            QTimer::singleShot(0, [] {
+                if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+                    box->button(QMessageBox::Ok)->click();
+            });
+        } else {
+            ++model.acceptedStarts;
+            model.state = RunState::Running;
+            model.czas = 0;
+        }
+        form.Start1Click();
+        return true;
+    case Step::Clear:
+        if (!form.Wyczy1->isEnabled())
+            return false;
+        what = QStringLiteral("Wyczysc");
+        form.Wyczy1Click();
+        model.przebieg = 0;
+        model.acceptedStarts = 0;
+        model.czas = 0;
+        return true;
+    case Step::Pause:
+        if (!form.Pauza1->isEnabled())
+            return false;
+        what = QStringLiteral("Pauza");
+        form.Pauza1Click();
+        if (model.state == RunState::Running)
+            model.state = RunState::Paused;
+        else if (model.state == RunState::FreeRun)
+            model.state = RunState::StartUp;
+        return true;
+    case Step::Continue:
+        if (!form.Kontynuacja1->isEnabled())
+            return false;
+        what = QStringLiteral("Kontynuacja");
+        form.Kontynuacja1Click();
+        if (model.state == RunState::Paused)
+            model.state = RunState::Running;
+        else if (model.state == RunState::StartUp)
+            model.state = RunState::FreeRun;
+        return true;
+    case Step::Tick:
+    case Step::ManyTicks: {
+        if (!form.Timer1->isActive())
+            return false;
+        const int ticks = step == Step::Tick ? 1 : pick(2, 120);
+        what = QStringLiteral("%1 ticks").arg(ticks);
+        for (int i = 0; i < ticks && form.Timer1->isActive(); ++i)
+            tick();
+        return true;
+    }
+    case Step::Length:
+    case Step::Amplitude:
+    case Step::Damping: {
+        QScrollBar *bar = step == Step::Length ? form.dlugosc
+                        : step == Step::Amplitude ? form.wychyl : form.tlumienie;
+        if (!bar->isEnabled())
+            return false;
+        const int value = pick(bar->minimum(), bar->maximum());
+        what = QStringLiteral("slider to %1").arg(value);
+        // A redraw of the pendulum may end a free run, as a tick would.
+        const bool redraws = step != Step::Damping && value != bar->value();
+        if (redraws) {
+            const MotionSettings next{step == Step::Length ? value : form.dlugosc->value(),
+                                      step == Step::Amplitude ? value : form.wychyl->value(),
+                                      form.tlumienie->value(), form.opcje1->itemIndex()};
+            if (evaluateMotion(next, model.czas).over) {
+                model.state = RunState::Ended;
+                model.czas = 0;
+            }
+        }
+        bar->setValue(value);
+        return true;
+    }
+    case Step::Kind: {
+        if (!form.opcje1->isEnabled())
+            return false;
+        const int item = pick(0, 1);
+        what = QStringLiteral("kind %1").arg(item);
+        form.opcje1->item(item)->click();
+        return true;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestRunProperties : public QObject {
+    Q_OBJECT
+private slots:
+    void randomSequencesKeepTheRules();
+};
+
+void TestRunProperties::randomSequencesKeepTheRules()
+{
+    constexpr int sequences = 2000;
+    constexpr int stepsPerSequence = 40;
+    std::mt19937 random(20261215);
+
+    for (int n = 0; n < sequences; ++n) {
+        czas = 0;
+        przebieg = 0;
+        TForm1 form;
+        Sequence sequence(form, random);
+        QStringList history;
+        for (int i = 0; i < stepsPerSequence; ++i) {
+            const auto step = static_cast<Step>(std::uniform_int_distribution<int>(0, stepKinds - 1)(random));
+            QString what;
+            if (!sequence.perform(step, what))
+                continue;
+            history << what;
+            const Expected &expected = sequence.expected();
+            const QString where = QStringLiteral("sequence %1 after: %2").arg(n).arg(history.join(", "));
+
+            const QString mismatch = enabledStateMismatch(form, expected.state);
+            QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "\n" + where));
+            QVERIFY2(przebieg == expected.przebieg, qPrintable(where));
+            QVERIFY2(czas == expected.czas, qPrintable(where));
+            QVERIFY2(expected.acceptedStarts <= 2, qPrintable(where));
+            // A blue trace only after a second accepted start since the chart was cleared.
+            if (expected.acceptedStarts < 2)
+                QVERIFY2(!chartHas(form.wykres2->canvas().image(), colors::clBlue), qPrintable(where));
+        }
+    }
+}
+
+QTEST_MAIN(TestRunProperties)
+#include "tst_runproperties.moc"
