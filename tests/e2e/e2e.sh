@@ -1,0 +1,163 @@
+#!/bin/bash
+# Runs the real program in its own X server (Xvfb) and drives it like a user.
+#
+# Usage: e2e.sh SCENARIO PROGRAM PROBE
+#   start    "Start" runs to the end and leaves a red trace on the chart
+#   koniec   "Koniec" ends the program with exit code 1
+#   close    the window manager's close request ends it with exit code 0
+# PROBE is the x11probe helper built next to this script.
+set -euo pipefail
+
+scenario=$1
+program=$2
+probe=$3
+
+# Client area of the main window and the chart's place in it.
+readonly client_height=434
+readonly chart_left=208 chart_top=165 chart_width=400 chart_height=250
+# Menu-bar entries, counted from 1.
+readonly entry_start=1 entry_pause=3 entry_koniec=5 entry_count=6
+
+work=$(mktemp -d)
+xvfb_pid=""
+app_pid=""
+
+cleanup() {
+    local status=$?
+    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+        kill "$app_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+    fi
+    wait 2>/dev/null || true
+    if [ "$status" -ne 0 ]; then
+        for log in "$work"/*.log; do
+            [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
+        done
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls COMMAND every 0.1 s until it succeeds; fails after SECONDS.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local tries=$((seconds * 10))
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "timed out after ${seconds} s waiting for $what"
+        sleep 0.1
+    done
+}
+
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh test installs it)"
+done
+
+# Our own display, whatever the environment has: Xvfb picks a free number
+# and writes it to the pipe once it accepts clients.
+mkfifo "$work/displayfd"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
+    3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+read -r -t 30 display <"$work/displayfd" || fail "Xvfb did not start"
+export DISPLAY=":$display"
+unset XAUTHORITY WAYLAND_DISPLAY
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A sanitizer's own failure must not pass for the exit code 1 of "Koniec".
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=99"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=99"
+
+QT_QPA_PLATFORM=xcb "$program" </dev/null >"$work/oscilora.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Oscilora$' | head -n 1) \
+    || fail "the window \"Oscilora\" did not appear"
+eval "$(xdotool getwindowgeometry --shell "$window")"
+bar_height=$((HEIGHT - client_height))
+[ "$bar_height" -gt 0 ] || fail "window is $WIDTH x $HEIGHT, no room for the menu bar"
+
+menu() {
+    "$probe" menu "$window" "$bar_height" >"$work/menu.txt" 2>>"$work/probe.log"
+}
+menu_is_drawn() {
+    menu && [ "$(wc -l <"$work/menu.txt")" -eq "$entry_count" ]
+}
+# Prints "X Y enabled|disabled" of entry N of the last look at the menu bar.
+entry() {
+    sed -n "$1p" "$work/menu.txt"
+}
+click_entry() {
+    local x y state
+    read -r x y state <<<"$(entry "$1")"
+    [ "$state" = enabled ] || fail "menu entry $1 is $state"
+    # Then off the window, so no entry stays highlighted under the pointer.
+    xdotool mousemove --window "$window" "$x" "$y" click 1 mousemove 0 0
+}
+red_on_chart() {
+    "$probe" red "$window" "$chart_left" $((bar_height + chart_top)) \
+        "$chart_width" "$chart_height" 2>>"$work/probe.log"
+}
+exited() {
+    ! kill -0 "$app_pid" 2>/dev/null
+}
+# Sets code to the program's exit code; it must have ended.
+collect_exit_code() {
+    code=0
+    wait "$app_pid" || code=$?
+    app_pid=""
+}
+
+wait_for 30 "the menu bar with $entry_count entries" menu_is_drawn
+
+case $scenario in
+start)
+    before=$(red_on_chart) || fail "cannot read the chart"
+    [ "$before" = 0 ] || fail "red on the chart before any run: $before"
+    click_entry "$entry_start"
+    # The run has ended once "Pauza" is disabled; only the end of a run does that.
+    run_ended() {
+        menu && [ "$(entry "$entry_pause" | cut -d' ' -f3)" = disabled ]
+    }
+    wait_for 60 "the end of the run" run_ended
+    [ "$(entry "$entry_start" | cut -d' ' -f3)" = enabled ] || fail "Start stays disabled after the run"
+    after=$(red_on_chart) || fail "cannot read the chart"
+    read -r count left top right bottom <<<"$after"
+    [ "$count" -gt 0 ] || fail "no red trace on the chart"
+    echo "red pixels on the chart: $count, from ($left, $top) to ($right, $bottom)"
+    # The trace lies in the plot frame (30, 20)-(390, 200) and covers the run's
+    # time from its first second (x = 66) to its ninth (x = 354).
+    [ "$left" -ge 30 ] && [ "$right" -le 390 ] && [ "$top" -ge 20 ] && [ "$bottom" -le 200 ] \
+        || fail "red outside the plot frame"
+    [ "$left" -le 66 ] && [ "$right" -ge 354 ] || fail "the red trace does not span the run"
+    if exited; then
+        collect_exit_code
+        fail "the program ended by itself, exit code $code"
+    fi
+    ;;
+koniec)
+    click_entry "$entry_koniec"
+    wait_for 30 "the program to end" exited
+    collect_exit_code
+    [ "$code" = 1 ] || fail "\"Koniec\" ended the program with exit code $code, expected 1"
+    ;;
+close)
+    "$probe" close "$window" 2>>"$work/probe.log" || fail "could not send the close request"
+    wait_for 30 "the program to end" exited
+    collect_exit_code
+    [ "$code" = 0 ] || fail "closing the window ended the program with exit code $code, expected 0"
+    ;;
+*)
+    fail "unknown scenario \"$scenario\""
+    ;;
+esac
+echo "PASS: $scenario"
