@@ -52,7 +52,11 @@ BareWindow::BareWindow()
         slider->setGeometry(400, top, 150, 15);
     }
     for (int top : {52, 62, 76, 86}) {
+        // Without frame and scroll bars, as a caption box of that size shows.
         auto *box = new QPlainTextEdit(QStringLiteral("0"), area);
+        box->setFrameShape(QFrame::NoFrame);
+        box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         box->setGeometry(198, top, 46, 17);
     }
 
