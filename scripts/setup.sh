@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core"
 if [ "${1:-}" = test ]; then
-    packages="$packages libbenchmark-dev xvfb xauth xdotool x11-utils desktop-file-utils appstream devscripts"
+    packages="$packages libbenchmark-dev xvfb xdotool libxcb1-dev desktop-file-utils appstream devscripts"
 fi
 
 missing=""

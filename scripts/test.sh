@@ -14,5 +14,5 @@ ctest --test-dir build/ci-release --output-on-failure -j "$jobs"
 
 cmake -S . -B build/ci-sanitize -DCMAKE_BUILD_TYPE=Debug -DOSCILORA_SANITIZE=ON >/dev/null
 cmake --build build/ci-sanitize -j "$jobs"
-ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
+LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" UBSAN_OPTIONS=print_stacktrace=1 \
     ctest --test-dir build/ci-sanitize --output-on-failure -j "$jobs"

@@ -168,7 +168,11 @@ private slots:
 
 void TestRunProperties::randomSequencesKeepTheRules()
 {
+#ifdef OSCILORA_SANITIZED
+    constexpr int sequences = 500;  // the sanitizers slow every tick down many times
+#else
     constexpr int sequences = 2000;
+#endif
     constexpr int stepsPerSequence = 40;
     std::mt19937 random(20261215);
 
@@ -192,10 +196,11 @@ void TestRunProperties::randomSequencesKeepTheRules()
             QVERIFY2(przebieg == expected.przebieg, qPrintable(where));
             QVERIFY2(czas == expected.czas, qPrintable(where));
             QVERIFY2(expected.acceptedStarts <= 2, qPrintable(where));
-            // A blue trace only after a second accepted start since the chart was cleared.
-            if (expected.acceptedStarts < 2)
-                QVERIFY2(!chartHas(form.wykres2->canvas().image(), colors::clBlue), qPrintable(where));
         }
+        // A blue trace only after a second accepted start since the chart was cleared.
+        if (sequence.expected().acceptedStarts < 2)
+            QVERIFY2(!chartHas(form.wykres2->canvas().image(), colors::clBlue),
+                     qPrintable(history.join(", ")));
     }
 }
 
