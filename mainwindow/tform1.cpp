@@ -20,6 +20,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 double czas = 0;
 double kat = 0;
 int przebieg = 0;
@@ -233,8 +235,14 @@ void TForm1::opcje1Click()
 
 void TForm1::setInputsEnabled(bool enabled)
 {
-    for (QWidget *input : {static_cast<QWidget *>(dlugosc), static_cast<QWidget *>(tlumienie),
-                           static_cast<QWidget *>(wychyl), static_cast<QWidget *>(opcje1)})
+    const QList<QWidget *> inputs{dlugosc, tlumienie, wychyl, opcje1};
+    // Qt would pass the focus of a disabled input on to the next caption box,
+    // which then shows a text cursor all through the run; the window keeps it instead.
+    if (!enabled && std::any_of(inputs.begin(), inputs.end(),
+                                [](QWidget *input) { return input->isAncestorOf(QApplication::focusWidget())
+                                                            || input == QApplication::focusWidget(); }))
+        setFocus();
+    for (QWidget *input : inputs)
         input->setEnabled(enabled);
     Start1->setEnabled(enabled);
     Wyczy1->setEnabled(enabled);

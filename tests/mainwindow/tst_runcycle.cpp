@@ -80,6 +80,7 @@ private slots:
     void continueAtStartUpRunsInBlack();
     void slidersAfterARunRedrawAtFirstTick();
     void runGoesOnBehindAHelpWindow();
+    void focusLeavesDisabledInputsForTheWindow();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -247,6 +248,16 @@ void TestRunCycle::runGoesOnBehindAHelpWindow()
     QVERIFY(modal);
     QVERIFY(ticked);
     QVERIFY(form->Timer1->isActive());
+}
+
+void TestRunCycle::focusLeavesDisabledInputsForTheWindow()
+{
+    QApplication::setActiveWindow(form.get());
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->tlumienie->setFocus();
+    QCOMPARE(QApplication::focusWidget(), form->tlumienie);
+    form->Start1Click();
+    QCOMPARE(QApplication::focusWidget(), form.get());
 }
 
 QTEST_MAIN(TestRunCycle)
