@@ -330,8 +330,11 @@ void TForm1::rys_1()
 
 void TForm1::rys_2()
 {
+    const QPoint from(tracePoints.xstary, tracePoints.ystary);
     extendTrace(wykres2->canvas(), tracePoints, czas, kat, przebieg);
-    wykres2->update();
+    // Only the new segment changed; the width-2 pen reaches one pixel up and left.
+    const QPoint to(tracePoints.xnowy, tracePoints.ynowy);
+    wykres2->update(QRect(from, to).normalized().adjusted(-1, -1, 0, 0));
 }
 
 void TForm1::rys_tlo()
