@@ -116,7 +116,7 @@ void TForm1::createControls(QWidget *area)
 
     // Labels and pictures lie below the other controls: create them first.
     Label2 = makeLabel(area, arial, 12, QStringLiteral("długość wahadła [m]"), 276, 28);
-    lwah = makeLabel(area, sansSerif, 12, QStringLiteral("0.5"), 416, 44);
+    lwah = makeLabel(area, sansSerif, 12, numberText(0.5), 416, 44);
     Label8 = makeLabel(area, arial, 12, QStringLiteral("amplituda"), 300, 70);
     Label6 = makeLabel(area, sansSerif, 12, QStringLiteral("[deg]"), 362, 70);
     theta = makeLabel(area, sansSerif, 12, QStringLiteral("15"), 416, 84);
@@ -127,8 +127,6 @@ void TForm1::createControls(QWidget *area)
     Label3 = makeLabel(area, sansSerif, 9, QStringLiteral("0"), 376, 116);
     Label3->setFixedSize(6, 13);
     Label4 = makeLabel(area, sansSerif, 12, QStringLiteral("0"), 418, 124);
-    lwah->setText(numberText(0.5));
-    lwah->adjustSize();
 
     wykres1 = new ImageView(160, 240, area);
     wykres1->move(26, 156);
