@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core"
 if [ "${1:-}" = test ]; then
-    packages="$packages libbenchmark-dev xvfb xdotool libxcb1-dev desktop-file-utils appstream devscripts"
+    packages="$packages libbenchmark-dev xvfb xdotool libxcb1-dev desktop-file-utils appstream devscripts locales"
 fi
 
 missing=""
@@ -14,14 +14,22 @@ for p in $packages; do
         missing="$missing $p"
     fi
 done
-[ -z "$missing" ] && exit 0
 
 if [ "$(id -u)" -eq 0 ]; then
     sudo=""
 else
     sudo="sudo"
 fi
-echo "Installing:$missing"
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
-# shellcheck disable=SC2086
-$sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+if [ -n "$missing" ]; then
+    echo "Installing:$missing"
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+    # shellcheck disable=SC2086
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
+fi
+
+# Some tests run under the Polish locale the program's users have; its data is
+# generated locally, with no download.
+if [ "${1:-}" = test ] && ! locale -a | grep -qi '^pl_PL\.utf-\?8$'; then
+    echo "Generating the locale pl_PL.UTF-8"
+    $sudo localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+fi

@@ -13,11 +13,13 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <clocale>
 #include <memory>
 
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -41,8 +43,21 @@ private slots:
     void lengthAndAmplitudeRedrawPendulum();
 
 private:
+    // A number text as the user's locale shows it: the point replaced by its separator.
+    QString local(QString text) const { return text.replace(u'.', decimalPoint); }
+
     std::unique_ptr<TForm1> form;
+    QString decimalPoint;
 };
+
+void TestMainWindow::initTestCase()
+{
+    // Run again under a real locale with another separator; the C library must
+    // really use it there, or that run would prove nothing.
+    decimalPoint = qEnvironmentVariable("OSCILORA_TEST_DECIMAL_POINT", QStringLiteral("."));
+    QVERIFY2(QString::fromLocal8Bit(std::localeconv()->decimal_point) == decimalPoint,
+             "the locale of this run is not installed (scripts/setup.sh test generates it)");
+}
 
 void TestMainWindow::init()
 {
@@ -226,7 +241,7 @@ void TestMainWindow::numberText()
 {
     QFETCH(double, value);
     QFETCH(QString, text);
-    QCOMPARE(::numberText(value), text);
+    QCOMPARE(::numberText(value), local(text));
 }
 
 void TestMainWindow::numberTextUsesLocaleSeparator()
@@ -246,13 +261,17 @@ void TestMainWindow::valueLabelsFollowSliders_data()
     QTest::addColumn<int>("left");
     QTest::addColumn<QString>("text");
 
+    QTest::addRow("length one step") << "dlugosc" << 6 << 0 << 418 << "0.6";
     QTest::addRow("length 1.0") << "dlugosc" << 10 << 0 << 458 << "1";
     QTest::addRow("length 1.5") << "dlugosc" << 15 << 0 << 508 << "1.5";
     QTest::addRow("length back to 0.5") << "dlugosc" << 5 << 0 << 408 << "0.5";
+    QTest::addRow("amplitude one step") << "wychyl" << 16 << 0 << 418 << "16";
     QTest::addRow("amplitude 20") << "wychyl" << 20 << 0 << 458 << "20";
     QTest::addRow("amplitude 25") << "wychyl" << 25 << 0 << 508 << "25";
+    QTest::addRow("damping one step, damped") << "tlumienie" << 1 << 0 << 425 << "0.01";
     QTest::addRow("damping 35, damped") << "tlumienie" << 35 << 0 << 459 << "0.35";
     QTest::addRow("damping 100, damped") << "tlumienie" << 100 << 0 << 524 << "1";
+    QTest::addRow("damping one step, creeping") << "tlumienie" << 1 << 1 << 425 << "2.03";
     QTest::addRow("damping 35, creeping") << "tlumienie" << 35 << 1 << 459 << "3.05";
     QTest::addRow("damping 100, creeping") << "tlumienie" << 100 << 1 << 524 << "5";
 }
@@ -274,7 +293,7 @@ void TestMainWindow::valueLabelsFollowSliders()
     const int top = label->y();
     bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
     bar->setValue(position);
-    QCOMPARE(label->text(), text);
+    QCOMPARE(label->text(), local(text));
     QCOMPARE(label->pos(), QPoint(left, top));
     QCOMPARE(label->size(), label->sizeHint());
 }
@@ -285,6 +304,8 @@ void TestMainWindow::unmovedLabelsKeepDesignPosition()
     QCOMPARE(form->lwah->pos(), QPoint(416, 44));
     QCOMPARE(form->theta->pos(), QPoint(416, 84));
     QCOMPARE(form->Label4->pos(), QPoint(418, 124));
+    // The start-up length is shown like every later one, with the locale's separator.
+    QCOMPARE(form->lwah->text(), local(QStringLiteral("0.5")));
     form->dlugosc->setValue(6);
     QCOMPARE(form->lwah->x(), 418);
     QCOMPARE(form->theta->x(), 416);
@@ -303,7 +324,7 @@ void TestMainWindow::kindOfMotionRelabelsDamping()
 
     form->tlumienie->setValue(10);
     form->opcje1->item(1)->click();
-    QCOMPARE(form->Label4->text(), QStringLiteral("2.3"));
+    QCOMPARE(form->Label4->text(), local(QStringLiteral("2.3")));
     QCOMPARE(form->Label4->x(), 434);
     QCOMPARE(form->wykres1->canvas().image(), pendulum);
 }
