@@ -2,6 +2,17 @@
 
 #include "canvas.h"
 
+#include <QMimeData>
+
+namespace {
+
+bool offersData(const QMimeData *source)
+{
+    return source != nullptr && !source->formats().isEmpty();
+}
+
+} // namespace
+
 CaptionBox::CaptionBox(const QString &text, const QFont &font, QWidget *parent)
     : QPlainTextEdit(text, parent)
 {
@@ -17,4 +28,15 @@ CaptionBox::CaptionBox(const QString &text, const QFont &font, QWidget *parent)
     QPalette colours = palette();
     colours.setColor(QPalette::Base, QColor::fromRgb(colors::clBtnFace));
     setPalette(colours);
+}
+
+bool CaptionBox::canInsertFromMimeData(const QMimeData *source) const
+{
+    return offersData(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void CaptionBox::insertFromMimeData(const QMimeData *source)
+{
+    if (offersData(source))
+        QPlainTextEdit::insertFromMimeData(source);
 }

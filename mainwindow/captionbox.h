@@ -9,4 +9,10 @@ class CaptionBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     CaptionBox(const QString &text, const QFont &font, QWidget *parent);
+
+protected:
+    // Qt 6.4's text control crashes on a clipboard that offers no formats (an X
+    // clipboard nobody owns): such a paste is ignored.
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void insertFromMimeData(const QMimeData *source) override;
 };

@@ -5,6 +5,8 @@
 #   start    "Start" runs to the end and leaves a red trace on the chart
 #   koniec   "Koniec" ends the program with exit code 1
 #   close    the window manager's close request ends it with exit code 0
+#   paste    Ctrl+V and Shift+Insert in a caption box, with a clipboard nobody
+#            owns, leave the program running
 # PROBE is the x11probe helper built next to this script.
 set -euo pipefail
 
@@ -15,6 +17,8 @@ probe=$3
 # Client area of the main window and the chart's place in it.
 readonly client_height=434
 readonly chart_left=208 chart_top=165 chart_width=400 chart_height=250
+# A point inside the caption box "β > ω₀" (Memo1), clear of its subscript box.
+readonly caption_x=210 caption_y=84
 # Menu-bar entries, counted from 1.
 readonly entry_start=1 entry_pause=3 entry_koniec=5 entry_count=6
 
@@ -149,6 +153,17 @@ koniec)
     wait_for 30 "the program to end" exited
     collect_exit_code
     [ "$code" = 1 ] || fail "\"Koniec\" ended the program with exit code $code, expected 1"
+    ;;
+paste)
+    # A fresh X server: no program owns the clipboard or the primary selection.
+    xdotool mousemove --window "$window" "$caption_x" $((bar_height + caption_y)) click 1
+    xdotool key --clearmodifiers ctrl+v shift+Insert
+    # The close request reaches the program after the keys; it must still be
+    # there to answer it normally.
+    "$probe" close "$window" 2>>"$work/probe.log" || fail "the program did not survive the paste"
+    wait_for 30 "the program to end" exited
+    collect_exit_code
+    [ "$code" = 0 ] || fail "pasting an empty clipboard ended the program with exit code $code"
     ;;
 close)
     "$probe" close "$window" 2>>"$work/probe.log" || fail "could not send the close request"

@@ -7,9 +7,11 @@
 #include "runstate.h"
 #include "tform1.h"
 
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -27,6 +29,8 @@ private slots:
     void controlGeometry_data();
     void controlGeometry();
     void captionsShowGreekLetters();
+    void pasteWithEmptyClipboard_data();
+    void pasteWithEmptyClipboard();
     void menuAndTimerAtStartUp();
     void tabAndStackingOrder();
     void sliders();
@@ -152,6 +156,25 @@ void TestMainWindow::captionsShowGreekLetters()
     QCOMPARE(form->Label3->font().pixelSize(), 9);
     QVERIFY(!form->Memo3->isReadOnly());
     QCOMPARE(form->Memo3->frameShape(), QFrame::NoFrame);
+}
+
+void TestMainWindow::pasteWithEmptyClipboard_data()
+{
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::addRow("Ctrl+V") << Qt::Key_V << Qt::KeyboardModifiers(Qt::ControlModifier);
+    QTest::addRow("Shift+Insert") << Qt::Key_Insert << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+void TestMainWindow::pasteWithEmptyClipboard()
+{
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    // What an X clipboard that nobody owns hands over: a source with no formats.
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    const QString caption = form->Memo1->toPlainText();
+    QTest::keyClick(form->Memo1, key, modifiers);
+    QCOMPARE(form->Memo1->toPlainText(), caption);
 }
 
 void TestMainWindow::menuAndTimerAtStartUp()
