@@ -93,11 +93,6 @@ void Canvas::setFontFace(const QString &face)
     m_font.face = face;
 }
 
-void Canvas::setFontHeight(int height)
-{
-    m_font.height = height;
-}
-
 void Canvas::setFontSize(int points)
 {
     m_font.height = -roundPixel(static_cast<long double>(points) * screenDpi / 72);

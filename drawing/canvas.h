@@ -1,5 +1,8 @@
 #pragma once
 
+#include "colors.h"
+#include "fontcache.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPoint>
@@ -9,26 +12,6 @@
 
 class EllipseOutline;
 class PixelTarget;
-
-// Colours the pictures use, as fixed RGB values.
-namespace colors {
-inline constexpr QRgb clBlack = 0xff000000;
-inline constexpr QRgb clWhite = 0xffffffff;
-inline constexpr QRgb clSilver = 0xffc0c0c0;
-inline constexpr QRgb clRed = 0xffff0000;
-inline constexpr QRgb clBlue = 0xff0000ff;
-inline constexpr QRgb clMaroon = 0xff800000;
-inline constexpr QRgb clBtnFace = 0xfff0f0f0;
-inline constexpr QRgb clWindowText = 0xff000000;
-} // namespace colors
-
-// Font of a canvas. height < 0 asks for characters -height pixels high.
-struct CanvasFont {
-    QString face;
-    int height;
-    bool bold = false;
-    bool underline = false;
-};
 
 // A picture with its own drawing surface and classic pixel rules:
 // rectangles and lines leave out their right/bottom edge and end pixel,
@@ -54,7 +37,6 @@ public:
 
     void setFont(const CanvasFont &font);
     void setFontFace(const QString &face);
-    void setFontHeight(int height);
     void setFontSize(int points);  // height -round(points * 96 / 72)
     const CanvasFont &font() const;
 

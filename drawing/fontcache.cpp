@@ -1,6 +1,5 @@
 #include "fontcache.h"
 
-#include "canvas.h"
 #include "fontfaces.h"
 
 #include <QFontMetrics>

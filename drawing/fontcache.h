@@ -7,7 +7,13 @@
 
 #include <vector>
 
-struct CanvasFont;
+// Font of a canvas. height < 0 asks for characters -height pixels high.
+struct CanvasFont {
+    QString face;
+    int height;
+    bool bold = false;
+    bool underline = false;
+};
 
 // A font resolved for drawing, with the pictures of its characters.
 // Resolving a font and rendering its glyphs is slow, and every picture is rebuilt

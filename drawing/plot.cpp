@@ -1,6 +1,7 @@
 #include "plot.h"
 
 #include "canvas.h"
+#include "motionmodel.h"
 #include "rounding.h"
 
 namespace {
@@ -64,9 +65,9 @@ void drawPlotBackground(Canvas &wykres2)
 void extendTrace(Canvas &wykres2, TracePoints &points, double czas, double kat, int przebieg)
 {
     // 36 pixels per second from x = 30; 3 pixels per degree from y = 110, with the
-    // same 3.1415 for pi as the motion model, so a trace starts at 3 A pixels.
+    // motion model's pi, so a trace starts at 3 A pixels.
     points.xnowy = roundPixel(static_cast<long double>(czas) * 36) + 30;
-    points.ynowy = 110 - roundPixel(3 * static_cast<long double>(kat) * 180 / 3.1415L);
+    points.ynowy = 110 - roundPixel(3 * static_cast<long double>(kat) * 180 / piApprox);
 
     // The first tick of a run (or the one that ended it) only sets the start point,
     // one pixel right of the axis.

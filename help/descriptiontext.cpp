@@ -1,6 +1,6 @@
 #include "descriptiontext.h"
 
-#include "canvas.h"
+#include "colors.h"
 #include "productinfo.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "helpwindow.h"
 
-#include "canvas.h"
+#include "colors.h"
 #include "fontfaces.h"
 #include "productinfo.h"
 #include "resourcepaths.h"

@@ -4,7 +4,12 @@ namespace productinfo {
 
 QString programTitle()
 {
-    return QStringLiteral("Oscilora");
+    return QStringLiteral(OSCILORA_PROGRAM_NAME);
+}
+
+QString desktopId()
+{
+    return QStringLiteral(OSCILORA_DESKTOP_ID);
 }
 
 QString seriesLabel()

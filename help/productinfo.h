@@ -7,7 +7,8 @@
 // The texts that name the program, its owner and its home page.
 namespace productinfo {
 
-QString programTitle();     // "Oscilora"
+QString programTitle();     // "Oscilora", the name the build gives the program
+QString desktopId();        // the name of its desktop entry, icons and metainfo
 QString seriesLabel();      // "ZORVEL"
 QString owner();            // who the terms of use and the copyright name
 QString copyrightNotice();

@@ -1,6 +1,6 @@
 #include "tform2.h"
 
-#include "canvas.h"
+#include "colors.h"
 #include "fontfaces.h"
 #include "helpwindow.h"
 #include "productinfo.h"

@@ -1,14 +1,14 @@
 #include "tform3.h"
 
-#include "canvas.h"
+#include "colors.h"
 #include "descriptiontext.h"
 #include "fontfaces.h"
 #include "helpwindow.h"
 #include "linklabel.h"
 #include "productinfo.h"
 #include "richeditbox.h"
-#include "urlopener.h"
 
+#include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -118,7 +118,8 @@ void Tform3::pisz(const QString &text)
 
 void Tform3::Label1Click()
 {
-    openUrl(productinfo::homePageLink());
+    // The desktop's browser opens the address; no command line is involved.
+    QDesktopServices::openUrl(productinfo::homePageLink());
 }
 
 void Tform3::FormCreate()

@@ -2,17 +2,17 @@
 
 #include "captionbox.h"
 #include "imageview.h"
+#include "motionmodel.h"
 #include "numbertext.h"
 #include "radiogroup.h"
 #include "tform1.h"
 
-#include <QLabel>
 #include <QScrollBar>
 
 namespace {
 
 // "stopień" agreeing with a whole number, as Polish needs.
-QString degrees(int value)
+QString degreesText(int value)
 {
     if (value == 1)
         return QStringLiteral("1 stopień");
@@ -37,64 +37,42 @@ void describeCondition(CaptionBox *relation, CaptionBox *subscript, const QStrin
              QStringLiteral("Dolny indeks w zapisie: %1.").arg(name));
 }
 
-// Keeps the sliders' names in step with the value labels the form updates,
-// and the damping slider's description with the kind of motion.
-class SliderTexts : public QObject {
-    Q_OBJECT
-public:
-    explicit SliderTexts(TForm1 &form)
-        : QObject(&form), m_form(form)
-    {
-        connect(form.dlugosc, &QScrollBar::valueChanged, this, &SliderTexts::describeLength);
-        connect(form.wychyl, &QScrollBar::valueChanged, this, &SliderTexts::describeAmplitude);
-        connect(form.tlumienie, &QScrollBar::valueChanged, this, &SliderTexts::describeDamping);
-        connect(form.opcje1, &RadioGroup::clicked, this, &SliderTexts::describeDamping);
-        describeLength();
-        describeAmplitude();
-        describeDamping();
-    }
-
-private:
-    void describeLength()
-    {
-        const QScrollBar *slider = m_form.dlugosc;
-        describe(m_form.dlugosc, QStringLiteral("Długość wahadła: %1 m").arg(m_form.lwah->text()),
-                 QStringLiteral("Suwak długości wahadła, od %1 do %2 m co %3 m.")
-                     .arg(numberText(slider->minimum() / 10.0), numberText(slider->maximum() / 10.0),
-                          numberText(0.1)));
-    }
-
-    void describeAmplitude()
-    {
-        const QScrollBar *slider = m_form.wychyl;
-        describe(m_form.wychyl, QStringLiteral("Amplituda: %1").arg(degrees(slider->value())),
-                 QStringLiteral("Suwak amplitudy, czyli początkowego wychylenia wahadła, "
-                                "od %1 do %2 co 1 stopień.")
-                     .arg(slider->minimum())
-                     .arg(degrees(slider->maximum())));
-    }
-
-    // beta / omega0 has no unit; its range depends on the kind of motion.
-    void describeDamping()
-    {
-        const bool creeping = m_form.opcje1->itemIndex() == 1;
-        describe(m_form.tlumienie,
-                 QStringLiteral("Tłumienie, beta do omega zero: %1").arg(m_form.Label4->text()),
-                 QStringLiteral("Suwak tłumienia ruchu %1: stosunek współczynnika tłumienia beta "
-                                "do częstości drgań własnych omega zero, od %2.")
-                     .arg(creeping ? QStringLiteral("pełzającego (aperiodycznego)")
-                                   : QStringLiteral("drgającego tłumionego"),
-                          creeping ? QStringLiteral("2 do 5") : QStringLiteral("0 do 1")));
-    }
-
-    TForm1 &m_form;
-};
-
 } // namespace
+
+void describeLengthSlider(QScrollBar &dlugosc, double metres)
+{
+    describe(&dlugosc, QStringLiteral("Długość wahadła: %1 m").arg(numberText(metres)),
+             QStringLiteral("Suwak długości wahadła, od %1 do %2 m co %3 m.")
+                 .arg(numberText(dlugosc.minimum() / 10.0), numberText(dlugosc.maximum() / 10.0),
+                      numberText(0.1)));
+}
+
+void describeAmplitudeSlider(QScrollBar &wychyl, int degrees)
+{
+    describe(&wychyl, QStringLiteral("Amplituda: %1").arg(degreesText(degrees)),
+             QStringLiteral("Suwak amplitudy, czyli początkowego wychylenia wahadła, "
+                            "od %1 do %2 co 1 stopień.")
+                 .arg(wychyl.minimum())
+                 .arg(degreesText(wychyl.maximum())));
+}
+
+void describeDampingSlider(QScrollBar &tlumienie, double ratio, int ruch)
+{
+    describe(&tlumienie, QStringLiteral("Tłumienie, beta do omega zero: %1").arg(numberText(ratio)),
+             QStringLiteral("Suwak tłumienia ruchu %1: stosunek współczynnika tłumienia beta "
+                            "do częstości drgań własnych omega zero, od %2 do %3.")
+                 .arg(ruch == 1 ? QStringLiteral("pełzającego (aperiodycznego)")
+                                : QStringLiteral("drgającego tłumionego"),
+                      numberText(dampingRatio(tlumienie.minimum(), ruch)),
+                      numberText(dampingRatio(tlumienie.maximum(), ruch))));
+}
 
 void describeForScreenReaders(TForm1 &form)
 {
-    new SliderTexts(form);
+    const MotionSettings now = form.settings();
+    describeLengthSlider(*form.dlugosc, now.dlugosc / 10.0);
+    describeAmplitudeSlider(*form.wychyl, now.wychyl);
+    describeDampingSlider(*form.tlumienie, dampingRatio(now.tlumienie, now.ruch), now.ruch);
 
     describe(form.opcje1, QStringLiteral("Rodzaj ruchu"),
              QStringLiteral("Ruch drgający tłumiony, gdy beta jest mniejsze od omega zero, "
@@ -114,5 +92,3 @@ void describeForScreenReaders(TForm1 &form)
                             "od czasu t w sekundach, od 0 do 10. Pierwszy przebieg jest "
                             "czerwony, drugi niebieski."));
 }
-
-#include "accessiblenames.moc"

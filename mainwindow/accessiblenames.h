@@ -1,9 +1,16 @@
 #pragma once
 
+class QScrollBar;
 class TForm1;
 
 // Gives the controls that show no text of their own (sliders, caption boxes,
 // pictures) and the motion choice Polish names and descriptions for screen
-// readers. The sliders' names repeat their value labels and follow them, so call
-// this after the form has connected its own handlers. Nothing visible changes.
+// readers, the sliders' as their values stand now. Nothing visible changes.
 void describeForScreenReaders(TForm1 &form);
+
+// A slider's name says its value as the value label beside it shows it; the
+// form's handlers call these with the number they put on the label.
+void describeLengthSlider(QScrollBar &dlugosc, double metres);
+void describeAmplitudeSlider(QScrollBar &wychyl, int degrees);
+// beta / omega0 has no unit; its range depends on the kind of motion ruch.
+void describeDampingSlider(QScrollBar &tlumienie, double ratio, int ruch);

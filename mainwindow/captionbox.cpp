@@ -1,6 +1,6 @@
 #include "captionbox.h"
 
-#include "canvas.h"
+#include "colors.h"
 
 #include <QMimeData>
 

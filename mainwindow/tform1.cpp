@@ -2,12 +2,14 @@
 
 #include "accessiblenames.h"
 #include "captionbox.h"
+#include "colors.h"
 #include "errormessage.h"
 #include "fontfaces.h"
 #include "imageview.h"
 #include "numbertext.h"
 #include "pendulumpicture.h"
 #include "plot.h"
+#include "productinfo.h"
 #include "radiogroup.h"
 #include "runstate.h"
 #include "tform2.h"
@@ -75,7 +77,7 @@ TForm1::TForm1(QWidget *parent)
     : QMainWindow(parent)
 {
     Form1 = this;
-    setWindowTitle(QStringLiteral("Oscilora"));
+    setWindowTitle(productinfo::programTitle());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -184,8 +186,8 @@ void TForm1::createMenu()
 
 void TForm1::FormCreate()
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    move(screen.center() - rect().center());
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen != nullptr)
+        move(screen->availableGeometry().center() - rect().center());
     show();
     rys_tlo();
     rys_1();
@@ -200,6 +202,7 @@ void TForm1::dlugoscChange()
 {
     const int D = dlugosc->value();
     showValue(lwah, (D - 5) * 10 + 408, numberText(D / 10.0));
+    describeLengthSlider(*dlugosc, D / 10.0);
     rys_1();
 }
 
@@ -207,28 +210,26 @@ void TForm1::wychylChange()
 {
     const int A = wychyl->value();
     showValue(theta, (A - 15) * 10 + 408, numberText(A));
+    describeAmplitudeSlider(*wychyl, A);
     rys_1();
 }
 
-namespace {
-
-// beta / omega0 as the damping slider sets it for the chosen kind of motion.
-QString dampingText(int T, int M)
-{
-    return numberText(M == 1 ? (3 * T + 200) / 100.0 : T / 100.0);
-}
-
-} // namespace
-
 void TForm1::tlumienieChange()
 {
-    const int T = tlumienie->value();
-    showValue(Label4, T + 424, dampingText(T, opcje1->itemIndex()));
+    showDamping(tlumienie->value() + 424);
 }
 
 void TForm1::opcje1Click()
 {
-    showValue(Label4, Label4->x(), dampingText(tlumienie->value(), opcje1->itemIndex()));
+    showDamping(Label4->x());
+}
+
+void TForm1::showDamping(int left)
+{
+    const int M = opcje1->itemIndex();
+    const double ratio = dampingRatio(tlumienie->value(), M);
+    showValue(Label4, left, numberText(ratio));
+    describeDampingSlider(*tlumienie, ratio, M);
 }
 
 void TForm1::setInputsEnabled(bool enabled)
@@ -286,17 +287,17 @@ void TForm1::Koniec1Click()
 
 void TForm1::Opisprogramu1Click()
 {
-    form3 = new Tform3(this);
-    form3->exec();
-    delete form3;
+    Tform3 window(this);
+    form3 = &window;
+    window.exec();
     form3 = nullptr;
 }
 
 void TForm1::Oprogramie1Click()
 {
-    form2 = new Tform2(this);
-    form2->exec();
-    delete form2;
+    Tform2 window(this);
+    form2 = &window;
+    window.exec();
     form2 = nullptr;
 }
 

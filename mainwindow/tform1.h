@@ -61,6 +61,8 @@ private:
     void createControls(QWidget *area);
     void createMenu();
     void setInputsEnabled(bool enabled);
+    // beta / omega0 on Label4, its left edge at left, and in the slider's name.
+    void showDamping(int left);
     void FormCreate();
 };
 

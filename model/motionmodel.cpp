@@ -20,7 +20,7 @@ Derived derive(const MotionSettings &s)
     Derived d{};
     d.length = static_cast<double>(static_cast<long double>(s.dlugosc) / 10);
     d.omega0 = static_cast<double>(std::sqrt(9.81L / d.length));
-    d.theta0 = static_cast<double>(static_cast<long double>(s.wychyl) * 3.1415L / 180);
+    d.theta0 = static_cast<double>(static_cast<long double>(s.wychyl) * piApprox / 180);
     d.beta = static_cast<double>(static_cast<long double>(s.tlumienie) * d.omega0 / 100);
     return d;
 }
@@ -37,6 +37,13 @@ double endTime(const MotionSettings &s, const Derived &d)
 
 } // namespace
 
+double dampingRatio(int tlumienie, int ruch)
+{
+    if (ruch == 1)
+        return static_cast<double>((3.0L * tlumienie + 200) / 100);
+    return static_cast<double>(static_cast<long double>(tlumienie) / 100);
+}
+
 double runEndTime(const MotionSettings &settings)
 {
     return endTime(settings, derive(settings));
@@ -50,8 +57,7 @@ MotionState evaluateMotion(const MotionSettings &settings, double czas)
     if (settings.ruch == 1) {
         // Creeping motion: k = beta / omega0; only the slower mode
         // exp(-(k - sqrt(k^2 - 1)) omega0 t) is kept.
-        const auto k = static_cast<double>((3.0L * settings.tlumienie + 200) / 100);
-        const long double kk = k;
+        const long double kk = dampingRatio(settings.tlumienie, 1);
         theta = d.theta0 * std::exp(-(kk - std::sqrt(kk * kk - 1)) * d.omega0 * t);
     } else {
         // Damped oscillation: omega = sqrt(omega0^2 - beta^2). Rounding must never

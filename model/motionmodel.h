@@ -17,6 +17,13 @@ struct MotionState {
 // Longest run, in seconds of simulated time.
 inline constexpr double maxRunTime = 9.9;
 
+// The value of pi the program computes with, in the model and on the chart alike.
+inline constexpr long double piApprox = 3.1415L;
+
+// beta / omega0 as the damping setting T gives it for motion M: T / 100 for the
+// damped oscillation, k = (3T + 200) / 100 for the creeping motion.
+double dampingRatio(int tlumienie, int ruch);
+
 MotionState evaluateMotion(const MotionSettings &settings, double czas);
 
 // The end time tau of a run with these settings (capped at maxRunTime).

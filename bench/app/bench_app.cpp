@@ -2,10 +2,10 @@
 // memory after start-up, each against a bare Qt window with the same kinds of
 // widgets where that makes sense. Headless (offscreen platform).
 
+#include "applicationsetup.h"
 #include "barewindow.h"
 #include "firstframewatcher.h"
 #include "imageview.h"
-#include "resourcepaths.h"
 #include "runstate.h"
 #include "tform1.h"
 
@@ -14,26 +14,16 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QFile>
-#include <QIcon>
 #include <QProcess>
-#include <QStyleFactory>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <unistd.h>
 
 namespace {
-
-// The settings main() makes before the main window exists.
-void setUpLikeTheProgram()
-{
-    QApplication::setApplicationName(QStringLiteral("Oscilora"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.oscilora.Oscilora"));
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QApplication::setWindowIcon(QIcon(resourcepaths::icon()));
-}
 
 void resetRunState()
 {
@@ -165,8 +155,7 @@ BENCHMARK_CAPTURE(BM_FreshProcess, bare, "bare")
 // those not backed by a file ("RESIDENT ANONYMOUS").
 int freshProcess(int argc, char *argv[], const char *window)
 {
-    QApplication application(argc, argv);
-    setUpLikeTheProgram();
+    const std::unique_ptr<QApplication> application = createApplication(argc, argv);
     FirstFrameWatcher watcher;
     std::optional<TForm1> form;
     std::optional<BareWindow> bare;
@@ -206,8 +195,7 @@ int main(int argc, char *argv[])
     if (argc == 3 && std::strcmp(argv[1], childOption) == 0)
         return freshProcess(argc, argv, argv[2]);
 
-    QApplication application(argc, argv);
-    setUpLikeTheProgram();
+    const std::unique_ptr<QApplication> application = createApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,10 +1,10 @@
-#include "canvas.h"
+#include "colors.h"
 #include "linklabel.h"
 #include "productinfo.h"
 #include "richeditbox.h"
 #include "tform3.h"
-#include "urlopener.h"
 
+#include <QDesktopServices>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -181,6 +181,15 @@ QTextCharFormat lastFormat(const RichEditBox &box)
 
 } // namespace
 
+// Stands in for the desktop's browser: keeps the addresses it is asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl &url) { opened.append(url); }
+};
+
 class TestDescription : public QObject {
     Q_OBJECT
 private slots:
@@ -347,11 +356,8 @@ void TestDescription::symbolFace()
 
 void TestDescription::linkOpensHomePage()
 {
-    QList<QUrl> opened;
-    const UrlOpener previous = setUrlOpener([&opened](const QUrl &url) {
-        opened.append(url);
-        return false;  // the outcome is ignored
-    });
+    UrlRecorder recorder;
+    QDesktopServices::setUrlHandler(QStringLiteral("https"), &recorder, "open");
 
     Tform3 form(nullptr);
     QCOMPARE(form.Label2->text(), productinfo::homePageAddress());
@@ -361,9 +367,9 @@ void TestDescription::linkOpensHomePage()
 
     QTest::mouseClick(form.Label2, Qt::LeftButton);
     QTest::mouseClick(form.Label2, Qt::RightButton);
-    setUrlOpener(previous);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-    QCOMPARE(opened, QList<QUrl>{QUrl(QStringLiteral("https://www.oscilora.example.org/"))});
+    QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("https://www.oscilora.example.org/"))});
 }
 
 void TestDescription::opensAtTheTop()

@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "colors.h"
 #include "linklabel.h"
 #include "productinfo.h"
 #include "richeditbox.h"

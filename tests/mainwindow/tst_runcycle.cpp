@@ -237,15 +237,19 @@ void TestRunCycle::runGoesOnBehindAHelpWindow()
 {
     form->Start1Click();
     bool ticked = false;
+    bool named = false;
     QWidget *modal = nullptr;
     QTimer::singleShot(0, [&] {
         modal = QApplication::activeModalWidget();
+        named = form3 != nullptr;
         ticked = QTest::qWaitFor([] { return czas > 0; }, 10000);
         if (modal)
             modal->close();
     });
     form->Opisprogramu1Click();
     QVERIFY(modal);
+    QVERIFY(named);
+    QVERIFY(form3 == nullptr);  // gone with its window
     QVERIFY(ticked);
     QVERIFY(form->Timer1->isActive());
 }

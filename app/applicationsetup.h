@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QApplication>
+
+#include <memory>
+
+// The application object as the program runs it: no high-DPI scaling (the windows
+// are laid out in fixed pixels and drawn pixel for pixel), the Fusion style, the
+// program's name, desktop entry and window icon. argc must outlive the application.
+std::unique_ptr<QApplication> createApplication(int &argc, char *argv[]);
