@@ -1,5 +1,7 @@
 #include "imagecompare.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -31,4 +33,17 @@ QString pixelDifferences(const QImage &actual, const QImage &expected)
     if (count == 0)
         return {};
     return QStringLiteral("%1 pixels differ: %2").arg(count).arg(first.join(QStringLiteral("; ")));
+}
+
+QString referenceDifferences(const QImage &actual, const QString &reference)
+{
+    const QImage expected(reference);
+    if (expected.isNull())
+        return QStringLiteral("cannot read ") + reference;
+    const QString differences = pixelDifferences(actual, expected);
+    if (differences.isEmpty())
+        return {};
+    const QString saved = QDir::temp().filePath(QStringLiteral("actual-") + QFileInfo(reference).fileName());
+    actual.save(saved);
+    return QStringLiteral("%1: %2 (ours saved as %3)").arg(reference, differences, saved);
 }

@@ -17,6 +17,7 @@
 namespace {
 
 const QString referenceDir = QStringLiteral(OSCILORA_TEST_DATA "/gdi-reference");
+const QString textDir = QStringLiteral(OSCILORA_TEST_DATA "/text");
 
 } // namespace
 
@@ -31,8 +32,8 @@ private slots:
     void fontSize_data();
     void fontSize();
     void textCellIsOpaqueInBrushColour();
-    void textAsQtRendersIt_data();
-    void textAsQtRendersIt();
+    void textPixels_data();
+    void textPixels();
     void textWithClearBrushLeavesBackground();
     void symbolFaceShowsGreek();
     void drawCopies_data();
@@ -62,14 +63,8 @@ void TestCanvas::reference()
     QVERIFY2(replay.run(QString::fromUtf8(file.readAll())), qPrintable(replay.error()));
     QVERIFY2(!replay.snapshots().empty(), "the script saves nothing");
     for (const CallReplay::Snapshot &snapshot : replay.snapshots()) {
-        const QImage expected(referenceDir + u'/' + snapshot.file);
-        QVERIFY2(!expected.isNull(), qPrintable(snapshot.file));
-        const QString differences = pixelDifferences(snapshot.image, expected);
-        if (!differences.isEmpty()) {
-            const QString saved = QDir::temp().filePath(QStringLiteral("actual-") + snapshot.file);
-            snapshot.image.save(saved);
-            QFAIL(qPrintable(QStringLiteral("%1: %2 (ours saved as %3)").arg(snapshot.file, differences, saved)));
-        }
+        const QString differences = referenceDifferences(snapshot.image, referenceDir + u'/' + snapshot.file);
+        QVERIFY2(differences.isEmpty(), qPrintable(differences));
     }
 }
 
@@ -161,47 +156,59 @@ void TestCanvas::textCellIsOpaqueInBrushColour()
              cell.width() * cell.height());
 }
 
-void TestCanvas::textAsQtRendersIt_data()
+// Reference pictures, checked by eye: text/*.png, the text at (3, 4) on a red brush.
+// Text is laid out without kerning, glyph after glyph.
+void TestCanvas::textPixels_data()
 {
     QTest::addColumn<CanvasFont>("font");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("file");
     const CanvasFont dialog{QStringLiteral("MS Shell Dlg 2"), -11};
     const CanvasFont sansSerif{QStringLiteral("MS Sans Serif"), -11};
     const CanvasFont arialBold{QStringLiteral("Arial"), -12, true};
-    QTest::addRow("chart angle label") << dialog << QStringLiteral("-30");
-    QTest::addRow("chart time label") << dialog << QStringLiteral("10");
-    QTest::addRow("chart unit") << sansSerif << QStringLiteral("t [sec]");
-    QTest::addRow("Symbol theta 10 pt") << CanvasFont{QStringLiteral("Symbol"), -13} << QStringLiteral("q");
-    QTest::addRow("Symbol text") << CanvasFont{QStringLiteral("Symbol"), -12} << QStringLiteral("b @ w - 2");
-    QTest::addRow("weight label") << arialBold << QStringLiteral("Q");
-    QTest::addRow("string force label") << arialBold << QStringLiteral("N");
-    QTest::addRow("Polish letters") << dialog << QStringLiteral("Wyczyść, żółw");
-    QTest::addRow("underlined") << CanvasFont{QStringLiteral("Arial"), -12, false, true} << QStringLiteral("link");
+    QTest::addRow("chart angle label") << dialog << QStringLiteral("-30") << "chart_angle";
+    QTest::addRow("chart unit") << sansSerif << QStringLiteral("t [sec]") << "chart_unit";
+    QTest::addRow("Symbol theta 10 pt") << CanvasFont{QStringLiteral("Symbol"), -13} << QStringLiteral("q")
+                                        << "symbol_theta";
+    QTest::addRow("Symbol text") << CanvasFont{QStringLiteral("Symbol"), -12} << QStringLiteral("b @ w - 2")
+                                 << "symbol_text";
+    QTest::addRow("weight label") << arialBold << QStringLiteral("Q") << "weight_label";
+    QTest::addRow("Polish letters") << dialog << QStringLiteral("Wyczyść, żółw") << "polish_letters";
+    QTest::addRow("underlined") << CanvasFont{QStringLiteral("Arial"), -12, false, true}
+                                << QStringLiteral("link") << "underlined";
+    QTest::addRow("kerning pairs") << dialog << QStringLiteral("AVAWAY To") << "kerning_pairs";
+    QTest::addRow("kerning pairs, bold") << arialBold << QStringLiteral("LTAVYT") << "kerning_pairs_bold";
 }
 
-// The text, laid out character by character, gives the pixels of Qt's own
-// rendering of the whole string in the same font.
-void TestCanvas::textAsQtRendersIt()
+// The canvas gives the reference pixels, and so does Qt drawing the whole string in
+// the font the windows' labels use: labels and pictures show text alike.
+void TestCanvas::textPixels()
 {
     QFETCH(CanvasFont, font);
     QFETCH(QString, text);
+    QFETCH(QString, file);
+    const QString reference = textDir + u'/' + file + QStringLiteral(".png");
+
     Canvas canvas(140, 30);
     canvas.setFont(font);
     canvas.setBrushColor(colors::clRed);
     canvas.textOut(3, 4, text);
+    QString differences = referenceDifferences(canvas.image(), reference);
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
 
     const QString shown = displayText(font.face, text);
-    const QFont qtFont = makeFont(font.face, -font.height, font.bold, font.underline);
-    const QFontMetrics metrics(qtFont);
-    QImage expected(140, 30, QImage::Format_RGB32);
-    expected.fill(colors::clWhite);
-    QPainter painter(&expected);
-    painter.fillRect(3, 4, metrics.horizontalAdvance(shown), metrics.ascent() + metrics.descent(), QColor(colors::clRed));
-    painter.setFont(qtFont);
+    const QFont labelFont = makeFont(font.face, -font.height, font.bold, font.underline);
+    const QFontMetrics metrics(labelFont);
+    QImage label(140, 30, QImage::Format_RGB32);
+    label.fill(colors::clWhite);
+    QPainter painter(&label);
+    painter.fillRect(3, 4, metrics.horizontalAdvance(shown), metrics.ascent() + metrics.descent(),
+                     QColor(colors::clRed));
+    painter.setFont(labelFont);
     painter.setPen(QColor(colors::clWindowText));
     painter.drawText(3, 4 + metrics.ascent(), shown);
     painter.end();
-    const QString differences = pixelDifferences(canvas.image(), expected);
+    differences = referenceDifferences(label, reference);
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 

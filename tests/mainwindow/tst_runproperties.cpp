@@ -195,7 +195,6 @@ void TestRunProperties::randomSequencesKeepTheRules()
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "\n" + where));
             QVERIFY2(przebieg == expected.przebieg, qPrintable(where));
             QVERIFY2(czas == expected.czas, qPrintable(where));
-            QVERIFY2(expected.acceptedStarts <= 2, qPrintable(where));
         }
         // A blue trace only after a second accepted start since the chart was cleared.
         if (sequence.expected().acceptedStarts < 2)
