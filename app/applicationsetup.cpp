@@ -1,5 +1,6 @@
 #include "applicationsetup.h"
 
+#include "desktopsetup.h"
 #include "productinfo.h"
 #include "resourcepaths.h"
 
@@ -8,12 +9,13 @@
 
 std::unique_ptr<QApplication> createApplication(int &argc, char *argv[])
 {
-    // Both have to be in place before the application object exists.
-    if (qEnvironmentVariableIsEmpty("QT_ENABLE_HIGHDPI_SCALING"))
-        qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // All of this has to be in place before the application object exists.
+    if (!desktopsetup::prepare())
+        return nullptr;
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
     auto application = std::make_unique<QApplication>(argc, argv);
+    desktopsetup::installQtTranslations(*application);
     QApplication::setApplicationName(productinfo::programTitle());
     QGuiApplication::setDesktopFileName(productinfo::desktopId());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

@@ -5,6 +5,8 @@
 #include <memory>
 
 // The application object as the program runs it: no high-DPI scaling (the windows
-// are laid out in fixed pixels and drawn pixel for pixel), the Fusion style, the
-// program's name, desktop entry and window icon. argc must outlive the application.
+// are laid out in fixed pixels and drawn pixel for pixel), Qt's texts in Polish, the
+// Fusion style, the program's name, desktop entry and window icon. argc must
+// outlive the application. Null, after one line on standard error, when no
+// graphical display can be reached.
 std::unique_ptr<QApplication> createApplication(int &argc, char *argv[]);

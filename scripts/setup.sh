@@ -3,7 +3,7 @@
 # Usage: scripts/setup.sh [test]   ("test" adds what the tests need)
 set -eu
 
-packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core"
+packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
 if [ "${1:-}" = test ]; then
     packages="$packages libbenchmark-dev xvfb xdotool libxcb1-dev desktop-file-utils appstream devscripts locales"
 fi

@@ -33,7 +33,8 @@ message("${control}")
 foreach(expected "Package: oscilora" "Section: education"
                  "Maintainer: Pracownia Oscilora <oscilora@example.org>"
                  "libqt6widgets6 \\(>= 6" "libqt6gui6 \\(>= 6" "libqt6core6 \\(>= 6"
-                 "libc6 \\(>= " "libstdc\\+\\+6 \\(>= " "fonts-liberation")
+                 "libc6 \\(>= " "libstdc\\+\\+6 \\(>= " "fonts-liberation"
+                 "qt6-translations-l10n")
     if(NOT control MATCHES "${expected}")
         message(FATAL_ERROR "The control file lacks '${expected}'")
     endif()
