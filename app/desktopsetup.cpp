@@ -37,7 +37,11 @@ bool prepare()
                    stderr);
         return false;
     }
+    // No scaling of the device pixels, and points converted at 96 dots per inch,
+    // so that texts set in points (Qt's message boxes and menus, the description)
+    // keep their size on a high-resolution desktop like everything else.
     setUnlessGiven("QT_ENABLE_HIGHDPI_SCALING", "0");
+    setUnlessGiven("QT_FONT_DPI", "96");
     return true;
 }
 
