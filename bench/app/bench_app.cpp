@@ -110,6 +110,47 @@ BENCHMARK(BM_IdleEventLoop)
     ->MeasureProcessCPUTime()
     ->Iterations(5);
 
+// Resident memory of this process in KiB, from /proc/self/statm.
+double residentKiB()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() < 2 ? 0 : fields.at(1).toDouble() * double(sysconf(_SC_PAGESIZE)) / 1024;
+}
+
+// Opens "Opis programu" and closes it again once it has painted itself.
+void openDescription(TForm1 &form)
+{
+    QTimer::singleShot(0, [] {
+        if (QWidget *window = QApplication::activeModalWidget()) {
+            window->grab();
+            window->close();
+        }
+    });
+    form.Opisprogramu1Click();
+}
+
+// What opening and closing the description again and again retains: the growth of
+// resident memory from the 10th to the 150th opening (it must stay within 1 MiB).
+void BM_DescriptionOpenings(benchmark::State &state)
+{
+    TForm1 form;
+    double growthKiB = 0;
+    for (auto _ : state) {
+        for (int opening = 1; opening <= 10; ++opening)
+            openDescription(form);
+        const double afterTen = residentKiB();
+        for (int opening = 11; opening <= 150; ++opening)
+            openDescription(form);
+        growthKiB += residentKiB() - afterTen;
+    }
+    state.counters["growth_10_to_150_KiB"] =
+        benchmark::Counter(growthKiB, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_DescriptionOpenings)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 constexpr const char childOption[] = "--start-up-child";
 
 // Memory a fresh process holds once the window has shown its first full frame:
