@@ -1,10 +1,32 @@
 #include "errormessage.h"
 
 #include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Qt centres a message box before the box takes its final size; this one is
+// centred on the size it is shown at.
+class ErrorBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent *event) override
+    {
+        QMessageBox::showEvent(event);
+        move(screen()->availableGeometry().center() - rect().center());
+    }
+};
+
+} // namespace
 
 void showErrorMessage(const QString &text)
 {
     // No parent: the box is centred on the screen, not on the window.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+    ErrorBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+    // The platform's standard box has a plain OK button, without a style icon.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
