@@ -1,6 +1,7 @@
 #include "captionbox.h"
 
 #include "colors.h"
+#include "widgetaccessibility.h"
 
 #include <QMimeData>
 
@@ -21,6 +22,7 @@ CaptionBox::CaptionBox(const QString &text, const QFont &font, QWidget *parent)
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
+    installWidgetAccessibility();
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     document()->setDocumentMargin(0);
     setViewportMargins(1, 0, 0, 0);

@@ -1,5 +1,7 @@
 #include "imageview.h"
 
+#include "widgetaccessibility.h"
+
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -9,6 +11,7 @@ ImageView::ImageView(int width, int height, QWidget *parent)
 {
     setFixedSize(width, height);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    installWidgetAccessibility();
 }
 
 void ImageView::paintEvent(QPaintEvent *event)

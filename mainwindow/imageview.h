@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 
+#include <QAccessible>
 #include <QWidget>
 
 // A fixed-size view that shows a persistent picture; drawing on its canvas
@@ -14,9 +15,14 @@ public:
     Canvas &canvas() { return m_canvas; }
     const Canvas &canvas() const { return m_canvas; }
 
+    // What the picture is to a screen reader: a picture (Graphic) or a chart.
+    QAccessible::Role accessibleRole() const { return m_role; }
+    void setAccessibleRole(QAccessible::Role role) { m_role = role; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
     Canvas m_canvas;
+    QAccessible::Role m_role = QAccessible::Graphic;
 };

@@ -133,6 +133,7 @@ void TForm1::createControls(QWidget *area)
     wykres1 = new ImageView(160, 240, area);
     wykres1->move(26, 156);
     wykres2 = new ImageView(400, 250, area);
+    wykres2->setAccessibleRole(QAccessible::Chart);
     wykres2->move(208, 165);
 
     // Then the windowed controls, each later one above the earlier ones.

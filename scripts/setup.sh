@@ -5,7 +5,7 @@ set -eu
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
 if [ "${1:-}" = test ]; then
-    packages="$packages libbenchmark-dev xvfb xdotool libxcb1-dev desktop-file-utils appstream devscripts locales xauth"
+    packages="$packages libbenchmark-dev xvfb xdotool libxcb1-dev desktop-file-utils appstream devscripts locales xauth dbus-daemon python3-pyatspi"
 fi
 
 missing=""

@@ -7,6 +7,9 @@
 #   close    the window manager's close request ends it with exit code 0
 #   paste    Ctrl+V and Shift+Insert in a caption box, with a clipboard nobody
 #            owns, leave the program running
+#   atspi    a screen reader's view (AT-SPI) shows the pictures with their roles
+#            and the caption boxes as plain texts; run it under a session bus
+#            of its own (dbus-run-session), which starts the accessibility bus
 # PROBE is the x11probe helper built next to this script.
 set -euo pipefail
 
@@ -81,6 +84,9 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=99"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=99"
 
+if [ "$scenario" = atspi ]; then
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 QT_QPA_PLATFORM=xcb "$program" </dev/null >"$work/oscilora.log" 2>&1 &
 app_pid=$!
 
@@ -164,6 +170,9 @@ paste)
     wait_for 30 "the program to end" exited
     collect_exit_code
     [ "$code" = 0 ] || fail "pasting an empty clipboard ended the program with exit code $code"
+    ;;
+atspi)
+    /usr/bin/python3 "$(dirname "$0")/atspitree.py" || fail "a screen reader does not see what a user sees"
     ;;
 close)
     "$probe" close "$window" 2>>"$work/probe.log" || fail "could not send the close request"
