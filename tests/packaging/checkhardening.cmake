@@ -18,11 +18,12 @@ require_tool("${TOOL}" devscripts)
 require_tool("${READELF}" binutils)
 
 set(binary ${bindir}/${PROGRAM})
-# Control-flow protection (-fcf-protection) is not part of Debian 12's build flags.
-run_checked(report ${TOOL} --nocfprotection ${binary})
+# No exceptions: every property hardening-check knows must be found.
+run_checked(report ${TOOL} ${binary})
 message("${report}")
 foreach(property "Position Independent Executable" "Stack protected"
-                 "Fortify Source functions" "Read-only relocations" "Immediate binding")
+                 "Fortify Source functions" "Read-only relocations" "Immediate binding"
+                 "Control flow integrity")
     if(NOT report MATCHES " ${property}: yes")
         message(FATAL_ERROR "hardening-check does not report '${property}: yes'")
     endif()
