@@ -1,12 +1,22 @@
 #!/bin/sh
 # Installs the Debian packages the build needs that are not installed yet.
-# Usage: scripts/setup.sh [test]   ("test" adds what the tests need)
+# Usage: scripts/setup.sh [test|package]
+#   test     adds what the tests need
+#   package  adds what building the Debian package needs
 set -eu
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
-if [ "${1:-}" = test ]; then
-    packages="$packages libbenchmark-dev xvfb xdotool libxcb1-dev desktop-file-utils appstream devscripts locales xauth dbus-daemon python3-pyatspi"
-fi
+package_tools="dpkg-dev file gzip git"
+case "${1:-}" in
+test)
+    packages="$packages $package_tools libbenchmark-dev xvfb xdotool libxcb1-dev
+              desktop-file-utils appstream devscripts locales xauth dbus-daemon python3-pyatspi
+              lintian weston qt6-wayland"
+    ;;
+package)
+    packages="$packages $package_tools"
+    ;;
+esac
 
 missing=""
 for p in $packages; do
@@ -20,9 +30,12 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     sudo="sudo"
 fi
+# The package tests resolve the .deb's dependencies from apt's package lists.
+if [ -n "$missing" ] || { [ "${1:-}" = test ] && ! ls /var/lib/apt/lists/*_Packages* >/dev/null 2>&1; }; then
+    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
+fi
 if [ -n "$missing" ]; then
     echo "Installing:$missing"
-    $sudo env DEBIAN_FRONTEND=noninteractive apt-get update -q
     # shellcheck disable=SC2086
     $sudo env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends $missing
 fi
