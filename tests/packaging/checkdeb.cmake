@@ -1,5 +1,6 @@
 # CPack builds the .deb: dpkg-shlibdeps has found the Qt libraries, and the package
-# holds the program, its menu entry and its metainfo under /usr.
+# holds the program, its menu entry, its metainfo, its documents and its manual
+# pages under /usr; the newest changelog entry and the manual pages are of this version.
 include(${CMAKE_CURRENT_LIST_DIR}/packagingcheck.cmake)
 
 if(SANITIZE)
@@ -42,8 +43,23 @@ endforeach()
 
 run_checked(contents ${DPKG_DEB} --contents ${debs})
 foreach(path usr/bin/${PROGRAM} usr/share/applications/${DESKTOP_ID}.desktop
-             usr/share/metainfo/${DESKTOP_ID}.metainfo.xml)
+             usr/share/metainfo/${DESKTOP_ID}.metainfo.xml
+             usr/share/doc/oscilora/copyright usr/share/doc/oscilora/changelog.gz
+             usr/share/man/man1/${PROGRAM}.1.gz usr/share/man/pl/man1/${PROGRAM}.1.gz)
     if(NOT contents MATCHES " \\./${path}\n")
         message(FATAL_ERROR "The package lacks /${path}:\n${contents}")
     endif()
 endforeach()
+
+find_program(GZIP gzip)
+require_tool("${GZIP}" gzip)
+foreach(page man/man1 man/pl/man1)
+    run_checked(text ${GZIP} -dc ${STAGE}/usr/share/${page}/${PROGRAM}.1.gz)
+    if(NOT text MATCHES "\n\\.TH [^\n]*\"Oscilora ${VERSION}\"")
+        message(FATAL_ERROR "The manual page ${page}/${PROGRAM}.1 is not of version ${VERSION}")
+    endif()
+endforeach()
+run_checked(changelog ${GZIP} -dc ${STAGE}/usr/share/doc/oscilora/changelog.gz)
+if(NOT changelog MATCHES "^oscilora \\(${VERSION}\\) ")
+    message(FATAL_ERROR "The newest changelog entry is not of version ${VERSION}")
+endif()

@@ -29,3 +29,12 @@ set(applications ${STAGE}/usr/share/applications)
 set(metainfo ${STAGE}/usr/share/metainfo)
 set(icons ${STAGE}/usr/share/icons/hicolor)
 set(bindir ${STAGE}/usr/bin)
+
+# Sets deb to the one package in DEB_DIR; ends the check as skipped when none was built.
+macro(built_package)
+    file(GLOB deb ${DEB_DIR}/*.deb)
+    if(NOT deb)
+        message("SKIPPED: no package was built in this configuration")
+        return()
+    endif()
+endmacro()
