@@ -25,64 +25,12 @@ readonly caption_x=210 caption_y=84
 # Menu-bar entries, counted from 1.
 readonly entry_start=1 entry_pause=3 entry_koniec=5 entry_count=6
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 
-cleanup() {
-    local status=$?
-    if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-        kill "$app_pid" 2>/dev/null || true
-    fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-    fi
-    wait 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        for log in "$work"/*.log; do
-            [ -s "$log" ] && { echo "--- $(basename "$log")"; cat "$log"; }
-        done
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls COMMAND every 0.1 s until it succeeds; fails after SECONDS.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 10))
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out after ${seconds} s waiting for $what"
-        sleep 0.1
-    done
-}
-
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (scripts/setup.sh test installs it)"
-done
-
-# Our own display, whatever the environment has: Xvfb picks a free number
-# and writes it to the pipe once it accepts clients.
-mkfifo "$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
-    3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 30 display <"$work/displayfd" || fail "Xvfb did not start"
-export DISPLAY=":$display"
-unset XAUTHORITY WAYLAND_DISPLAY
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-# A sanitizer's own failure must not pass for the exit code 1 of "Koniec".
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=99"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=99"
+command -v xdotool >/dev/null || fail "xdotool is missing (scripts/setup.sh test installs it)"
+start_xvfb
+unset WAYLAND_DISPLAY
 
 if [ "$scenario" = atspi ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -1,66 +1,53 @@
 #!/bin/bash
-# Runs the program as a native Wayland client of a headless compositor of its own
-# (weston) and reads from the protocol log (WAYLAND_DEBUG) what its window asks for:
-# a fixed size 632 pixels wide, the title and the desktop's application id.
+# Runs the program as a native Wayland client of a compositor of the test's own
+# (weston) and reads from the protocol log (WAYLAND_DEBUG) what its window does.
 #
-# Usage: wayland.sh PROGRAM
+# Usage: wayland.sh SCENARIO PROGRAM
+#   window   under a headless weston: the window asks for a fixed size 632 pixels
+#            wide, the title "Oscilora" and the desktop's application id
+#   koniec   "Koniec", chosen with the keyboard, ends the program with exit code 1
+#   close    the close button of the window's title bar ends it with exit code 0
+# A headless weston has no input devices, so koniec and close run weston as a
+# window of an Xvfb of their own and send it keys and clicks with xdotool.
 set -euo pipefail
 
-program=$1
+scenario=$1
+program=$2
 readonly width=632 title=Oscilora app_id=io.github.oscilora.Oscilora
+# Output of the nested weston: narrower than the window plus 30 pixels and lower
+# than it, so the window lies over the output's centre wherever weston puts it.
+readonly output_width=660 output_height=480
 
-work=$(mktemp -d)
-weston_pid=""
-app_pid=""
-
-cleanup() {
-    local status=$?
-    for pid in "$app_pid" "$weston_pid"; do
-        [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        for log in "$work"/*.log; do
-            [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 60 "$log"; }
-        done
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM HUP
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Polls COMMAND every 0.1 s until it succeeds; fails after SECONDS.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 10))
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out after ${seconds} s waiting for $what"
-        sleep 0.1
-    done
-}
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
 
 command -v weston >/dev/null || fail "weston is missing (scripts/setup.sh test installs it)"
-
-# The compositor's socket lives in a runtime directory of this test alone, so
-# neither a desktop session nor another test is reached.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 export WAYLAND_DISPLAY=wayland-oscilora-test
-unset DISPLAY
-weston --backend=headless-backend.so --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
-    --width=1024 --height=768 >"$work/weston.log" 2>&1 &
-weston_pid=$!
+case $scenario in
+window)
+    unset DISPLAY
+    backend=(--backend=headless-backend.so --width=1024 --height=768)
+    ;;
+koniec | close)
+    command -v xdotool >/dev/null || fail "xdotool is missing (scripts/setup.sh test installs it)"
+    start_xvfb
+    backend=(--backend=x11-backend.so --use-pixman --width=$output_width --height=$output_height)
+    ;;
+*)
+    fail "unknown scenario \"$scenario\""
+    ;;
+esac
+weston "${backend[@]}" --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
+    >"$work/weston.log" 2>&1 &
+server_pids="$server_pids $!"
 wait_for 30 "the compositor's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
 
-export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=99"
-export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=99"
+if [ -n "${DISPLAY:-}" ]; then
+    # The X window that shows weston's output, as weston logs it.
+    weston_window=$(sed -n 's/.*x11 output .*, window id \([0-9]*\)$/\1/p' "$work/weston.log")
+    [ -n "$weston_window" ] || fail "weston shows no window on the X display"
+fi
+
 protocol="$work/protocol.log"
 QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1 "$program" </dev/null >"$protocol" 2>&1 &
 app_pid=$!
@@ -72,15 +59,59 @@ shown() {
 wait_for 30 "the window's first frame" shown
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended after its first frame"
 
-# Requests of the client are the lines with "->"; the last of each kind counts.
+# Arguments of the last request (a line with "->") of INTERFACE.REQUEST.
 request() {
-    grep -o -- "-> xdg_toplevel@[0-9]*\.$1([^)]*)" "$protocol" | tail -n 1 | sed 's/.*(\(.*\))/\1/'
+    grep -o -- "-> $1@[0-9]*\.$2([^)]*)" "$protocol" | tail -n 1 | sed 's/.*(\(.*\))/\1/'
 }
-min=$(request set_min_size)
-max=$(request set_max_size)
-echo "min size ($min), max size ($max), title $(request set_title), app id $(request set_app_id)"
-[ -n "$min" ] && [ "$min" = "$max" ] || fail "the size is not fixed: minimum ($min), maximum ($max)"
-[ "${min%%,*}" = "$width" ] || fail "the window is ${min%%,*} wide, expected $width"
-[ "$(request set_title)" = "\"$title\"" ] || fail "the title is not \"$title\""
-[ "$(request set_app_id)" = "\"$app_id\"" ] || fail "the app id is not \"$app_id\""
-echo "PASS: wayland"
+exited() {
+    ! kill -0 "$app_pid" 2>/dev/null
+}
+expect_exit_code() {
+    wait_for 30 "the program to end" exited
+    local code=0
+    wait "$app_pid" || code=$?
+    app_pid=""
+    [ "$code" = "$1" ] || fail "$2 ended the program with exit code $code, expected $1"
+}
+
+case $scenario in
+window)
+    min=$(request xdg_toplevel set_min_size)
+    max=$(request xdg_toplevel set_max_size)
+    echo "min size ($min), max size ($max), title $(request xdg_toplevel set_title)," \
+        "app id $(request xdg_toplevel set_app_id)"
+    [ -n "$min" ] && [ "$min" = "$max" ] || fail "the size is not fixed: minimum ($min), maximum ($max)"
+    [ "${min%%,*}" = "$width" ] || fail "the window is ${min%%,*} wide, expected $width"
+    [ "$(request xdg_toplevel set_title)" = "\"$title\"" ] || fail "the title is not \"$title\""
+    [ "$(request xdg_toplevel set_app_id)" = "\"$app_id\"" ] || fail "the app id is not \"$app_id\""
+    ;;
+koniec)
+    xdotool windowfocus --sync "$weston_window"
+    # Alt opens the menu bar at "Start"; "Koniec" is the fifth entry.
+    xdotool key alt
+    sleep 0.5
+    xdotool key Right Right Right Right Return
+    expect_exit_code 1 "\"Koniec\""
+    ;;
+close)
+    # Wayland hides where a window is; the pointer's position on the window
+    # tells it: point at the output's centre and read where the window got it.
+    cx=$((output_width / 2)) cy=$((output_height / 2))
+    seen=$(wc -l <"$protocol")
+    xdotool mousemove --window "$weston_window" "$cx" "$cy"
+    pointer_moved() {
+        tail -n +$((seen + 1)) "$protocol" | grep -q -- 'wl_pointer@[0-9]*\.\(enter\|motion\)('
+    }
+    wait_for 30 "the pointer on the window" pointer_moved
+    read -r sx sy < <(grep -o -- 'wl_pointer@[0-9]*\.\(enter\|motion\)([^)]*)' "$protocol" | tail -n 1 \
+        | sed 's/.* \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*)$/\1 \2/')
+    # Qt's own title bar is 30 pixels high above a frame of 3; its close button,
+    # 18 pixels wide, sits at the right end, centred in the bar.
+    geometry=$(request xdg_surface set_window_geometry)
+    frame_width=$(cut -d, -f3 <<<"$geometry" | tr -d ' ')
+    close_x=$((cx - sx + frame_width - 3 - 9)) close_y=$((cy - sy + 15))
+    xdotool mousemove --window "$weston_window" "$close_x" "$close_y" click 1
+    expect_exit_code 0 "the close button"
+    ;;
+esac
+echo "PASS: wayland $scenario"

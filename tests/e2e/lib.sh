@@ -1,0 +1,65 @@
+# Helpers of the end-to-end test scripts (bash), sourced by them. A script sets
+# work to its scratch directory, app_pid to the program's process and adds the
+# servers it starts to server_pids; cleanup runs on exit.
+
+work=$(mktemp -d)
+app_pid=""
+server_pids=""
+
+# Stops the program and the servers, shows the logs if the test failed and
+# removes the scratch directory.
+cleanup() {
+    local status=$? pid log
+    for pid in $app_pid $server_pids; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    if [ "$status" -ne 0 ]; then
+        for log in "$work"/*.log; do
+            [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 100 "$log"; }
+        done
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+# The program's runtime directory (and a compositor's sockets) belong to the test alone.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Polls COMMAND every 0.1 s until it succeeds; fails after SECONDS.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    local tries=$((seconds * 10))
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || fail "timed out after ${seconds} s waiting for $what"
+        sleep 0.1
+    done
+}
+
+# Starts an X server of the test's own, whatever the environment has, and exports
+# its DISPLAY. Xvfb picks a free display number and writes it to the pipe once
+# it accepts clients.
+start_xvfb() {
+    command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/setup.sh test installs it)"
+    mkfifo "$work/displayfd"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
+        3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+    server_pids="$server_pids $!"
+    local display
+    read -r -t 30 display <"$work/displayfd" || fail "Xvfb did not start"
+    export DISPLAY=":$display"
+    unset XAUTHORITY
+}
+
+# A sanitizer's own failure must not pass for an expected exit code such as 1.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=99"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=99"
