@@ -2,9 +2,9 @@
 # Runs the program as a native Wayland client of a compositor of the test's own
 # (weston) and reads from the protocol log (WAYLAND_DEBUG) what its window does.
 #
-# Usage: wayland.sh SCENARIO PROGRAM
+# Usage: wayland.sh SCENARIO PROGRAM TITLE APP_ID
 #   window   under a headless weston: the window asks for a fixed size 632 pixels
-#            wide, the title "Oscilora" and the desktop's application id
+#            wide, the program's name TITLE as its title and the desktop id APP_ID
 #   koniec   "Koniec", chosen with the keyboard, ends the program with exit code 1
 #   close    the close button of the window's title bar ends it with exit code 0
 # A headless weston has no input devices, so koniec and close run weston as a
@@ -13,7 +13,8 @@ set -euo pipefail
 
 scenario=$1
 program=$2
-readonly width=632 title=Oscilora app_id=io.github.oscilora.Oscilora
+readonly title=$3 app_id=$4
+readonly width=632
 # Output of the nested weston: narrower than the window plus 30 pixels and lower
 # than it, so the window lies over the output's centre wherever weston puts it.
 readonly output_width=660 output_height=480
