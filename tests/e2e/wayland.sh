@@ -88,6 +88,10 @@ window)
     ;;
 koniec)
     xdotool windowfocus --sync "$weston_window"
+    keyboard_entered() {
+        grep -q -- 'wl_keyboard@[0-9]*\.enter(' "$protocol"
+    }
+    wait_for 30 "the keyboard focus on the window" keyboard_entered
     # Alt opens the menu bar at "Start"; "Koniec" is the fifth entry.
     xdotool key alt
     sleep 0.5
