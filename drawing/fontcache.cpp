@@ -57,8 +57,9 @@ const ResolvedFont::Glyph &ResolvedFont::glyph(QChar c)
         painter.drawText(margin, margin + m_ascent, shown);
     }
     for (int y = 0; y < scratch.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(scratch.constScanLine(y));
         for (int x = 0; x < scratch.width(); ++x) {
-            if (scratch.pixel(x, y) != qRgb(255, 255, 255))
+            if (line[x] != qRgb(255, 255, 255))
                 glyph.pixels.emplace_back(x - margin, y - margin);
         }
     }

@@ -14,7 +14,9 @@ QString substituteFace(const QString &face)
 QFont makeFont(const QString &face, int pixelHeight, bool bold, bool underline)
 {
     QFont font;
-    font.setFamilies(QStringList{substituteFace(face), face});
+    // Only the installed stand-in: every further family costs fontconfig a
+    // substitution and a sort at start-up.
+    font.setFamilies(QStringList{substituteFace(face)});
     font.setPixelSize(pixelHeight);
     font.setBold(bold);
     font.setUnderline(underline);

@@ -72,7 +72,7 @@ Tform3::Tform3(QWidget *owner)
 void Tform3::czcionka(int charset, const QString &face, int size)
 {
     QTextCharFormat format = RichEdit1->selAttributes();
-    format.setFontFamilies(QStringList{substituteFace(face), face});
+    format.setFontFamilies(QStringList{substituteFace(face)});
     format.setProperty(RichEditBox::FaceProperty, face);
     format.setProperty(RichEditBox::CharsetProperty, charset);
     RichEdit1->setSelAttributes(format);

@@ -1,6 +1,7 @@
 #include "tform1.h"
 
 #include "accessiblenames.h"
+#include "applicationfontscope.h"
 #include "captionbox.h"
 #include "colors.h"
 #include "errormessage.h"
@@ -146,16 +147,7 @@ void TForm1::createControls(QWidget *area)
     dlugosc = makeSlider(area, 5, 15, 400, 28);
     wychyl = makeSlider(area, 15, 25, 400, 68);
 
-    const QFont symbol14 = makeFont(symbol, 14);
-    const QFont windowFont = font();
-    Memo1 = new CaptionBox(displayText(symbol, QStringLiteral("b > w")), symbol14, area);
-    Memo1->setGeometry(198, 76, 46, 17);
-    Memo2 = new CaptionBox(QStringLiteral("0"), windowFont, area);
-    Memo2->setGeometry(234, 86, 9, 17);
-    Memo3 = new CaptionBox(displayText(symbol, QStringLiteral("b < w")), symbol14, area);
-    Memo3->setGeometry(198, 52, 51, 17);
-    Memo4 = new CaptionBox(QStringLiteral("0"), windowFont, area);
-    Memo4->setGeometry(234, 62, 9, 17);
+    createCaptions(area);
 
     QWidget::setTabOrder(tlumienie, dlugosc);
     QWidget::setTabOrder(dlugosc, wychyl);
@@ -170,6 +162,22 @@ void TForm1::createControls(QWidget *area)
     connect(wychyl, &QScrollBar::valueChanged, this, &TForm1::wychylChange);
     connect(tlumienie, &QScrollBar::valueChanged, this, &TForm1::tlumienieChange);
     connect(opcje1, &RadioGroup::clicked, this, &TForm1::opcje1Click);
+}
+
+void TForm1::createCaptions(QWidget *area)
+{
+    const QString symbol = QStringLiteral("Symbol");
+    const QFont symbol14 = makeFont(symbol, 14);
+    const QFont windowFont = font();
+    const ApplicationFontScope builtInWindowFont(windowFont);
+    Memo1 = new CaptionBox(displayText(symbol, QStringLiteral("b > w")), symbol14, area);
+    Memo1->setGeometry(198, 76, 46, 17);
+    Memo2 = new CaptionBox(QStringLiteral("0"), windowFont, area);
+    Memo2->setGeometry(234, 86, 9, 17);
+    Memo3 = new CaptionBox(displayText(symbol, QStringLiteral("b < w")), symbol14, area);
+    Memo3->setGeometry(198, 52, 51, 17);
+    Memo4 = new CaptionBox(QStringLiteral("0"), windowFont, area);
+    Memo4->setGeometry(234, 62, 9, 17);
 }
 
 void TForm1::createMenu()

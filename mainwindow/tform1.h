@@ -59,6 +59,7 @@ public:
 
 private:
     void createControls(QWidget *area);
+    void createCaptions(QWidget *area);
     void createMenu();
     void setInputsEnabled(bool enabled);
     // beta / omega0 on Label4, its left edge at left, and in the slider's name.

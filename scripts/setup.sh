@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs the Debian packages the build needs that are not installed yet.
-# Usage: scripts/setup.sh [test|package]
+# Usage: scripts/setup.sh [test|package|bench]
 #   test     adds what the tests need
 #   package  adds what building the Debian package needs
+#   bench    adds to what the tests need valgrind, for bench/startup_instructions.sh
 set -eu
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
 package_tools="dpkg-dev file gzip git"
 case "${1:-}" in
-test)
+test | bench)
     packages="$packages $package_tools libbenchmark-dev xvfb xdotool libxcb1-dev
               desktop-file-utils appstream devscripts locales xauth dbus-daemon python3-pyatspi
               lintian weston qt6-wayland"
@@ -17,6 +18,9 @@ package)
     packages="$packages $package_tools"
     ;;
 esac
+if [ "${1:-}" = bench ]; then
+    packages="$packages valgrind"
+fi
 
 missing=""
 for p in $packages; do

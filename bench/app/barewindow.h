@@ -2,9 +2,10 @@
 
 #include <QMainWindow>
 
-// The main window's widget kinds and sizes with plain Qt and nothing of ours:
-// menu bar, radio group, text boxes, labels, scroll bars and two picture views
-// holding blank images. The baseline for start-up time and memory.
+// The main window's shape with plain Qt and nothing of ours: menu bar, radio
+// group, labels in the classic face names, scroll bars and two picture views,
+// the chart and the pendulum at rest drawn into them with QPainter. The
+// baseline for start-up time, instructions and memory.
 class BareWindow : public QMainWindow {
 public:
     BareWindow();

@@ -170,7 +170,7 @@ void TestCanvas::textPixels_data()
     QTest::addRow("chart unit") << sansSerif << QStringLiteral("t [sec]") << "chart_unit";
     QTest::addRow("Symbol theta 10 pt") << CanvasFont{QStringLiteral("Symbol"), -13} << QStringLiteral("q")
                                         << "symbol_theta";
-    QTest::addRow("Symbol text") << CanvasFont{QStringLiteral("Symbol"), -12} << QStringLiteral("b @ w - 2")
+    QTest::addRow("Symbol text") << CanvasFont{QStringLiteral("Symbol"), -12} << QStringLiteral("b < w - 2")
                                  << "symbol_text";
     QTest::addRow("weight label") << arialBold << QStringLiteral("Q") << "weight_label";
     QTest::addRow("Polish letters") << dialog << QStringLiteral("Wyczyść, żółw") << "polish_letters";

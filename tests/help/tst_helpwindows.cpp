@@ -6,6 +6,7 @@
 #include "tform3.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPixmapCache>
 #include <QPlainTextEdit>
@@ -247,7 +248,11 @@ void TestHelpWindows::fonts()
     const auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control != nullptr);
     const QFont font = control->font();
-    QVERIFY(font.families().contains(face));
+    // The classic faces show in the free faces the set-up installs.
+    const QMap<QString, QString> standIn{{QStringLiteral("Verdana"), QStringLiteral("DejaVu Sans")},
+                                         {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")},
+                                         {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")}};
+    QCOMPARE(QFontInfo(font).family(), standIn.value(face));
     QCOMPARE(font.pixelSize(), pixels);
     QCOMPARE(font.bold(), bold);
     QCOMPARE(font.underline(), underline);
