@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -28,6 +29,7 @@ void normalise(int &a, int &b)
 Canvas::Canvas(int width, int height)
     : m_image(width, height, QImage::Format_RGB32)
     , m_font{QStringLiteral("MS Shell Dlg 2"), -11}
+    , m_changed(m_image.rect())
 {
     m_image.fill(colors::clWhite);
 }
@@ -45,6 +47,11 @@ int Canvas::height() const
 const QImage &Canvas::image() const
 {
     return m_image;
+}
+
+QRect Canvas::takeChangedArea()
+{
+    return std::exchange(m_changed, QRect());
 }
 
 void Canvas::setPenColor(QRgb color)
@@ -111,6 +118,7 @@ void Canvas::setTransparent(bool transparent)
 void Canvas::fill(QRgb color)
 {
     m_image.fill(color);
+    m_changed = m_image.rect();
 }
 
 void Canvas::penLine(PixelTarget &target, QPoint from, QPoint to) const
@@ -135,7 +143,7 @@ void Canvas::outlineRectangle(int x1, int y1, int x2, int y2)
 {
     const std::array<QPoint, 4> corners{
         QPoint(x2 - 1, y1), QPoint(x1, y1), QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)};
-    PixelTarget target(m_image);
+    PixelTarget target(m_image, m_changed);
     for (std::size_t i = 0; i < corners.size(); ++i)
         penLine(target, corners[i], corners[(i + 1) % corners.size()]);
 }
@@ -148,7 +156,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     outlineRectangle(x1, y1, x2, y2);
     if (!m_brushClear) {
-        PixelTarget target(m_image);
+        PixelTarget target(m_image, m_changed);
         const int before = (m_penWidth + 1) / 2;
         const int after = m_penWidth / 2;
         target.fillRect(x1 + before, y1 + before, x2 - 1 - after, y2 - 1 - after, m_brushColor);
@@ -162,7 +170,7 @@ void Canvas::moveTo(int x, int y)
 
 void Canvas::lineTo(int x, int y)
 {
-    PixelTarget target(m_image);
+    PixelTarget target(m_image, m_changed);
     penLine(target, m_penPos, QPoint(x, y));
     m_penPos = QPoint(x, y);
 }
@@ -182,7 +190,7 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         return;
     const EllipseOutline outline(x1, y1, x2 - x1, y2 - y1);
     const EllipseOutline::Span span = outline.arcSpan(QPoint(x3, y3), QPoint(x4, y4));
-    PixelTarget target(m_image);
+    PixelTarget target(m_image, m_changed);
     penChain(target, outline, span.first, span.last);
 }
 
@@ -197,7 +205,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
         return;
     }
     const EllipseOutline outline(x1, y1, w, h);
-    PixelTarget target(m_image);
+    PixelTarget target(m_image, m_changed);
     if (!m_brushClear) {
         QVarLengthArray<int, 256> rowLeft(h, x2);
         QVarLengthArray<int, 256> rowRight(h, x1 - 1);
@@ -217,7 +225,7 @@ void Canvas::polygon(std::span<const QPoint> points)
 {
     if (points.empty())
         return;
-    PixelTarget target(m_image);
+    PixelTarget target(m_image, m_changed);
     if (!m_brushClear)
         fillPolygon(target, points, m_brushColor);
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -229,7 +237,7 @@ void Canvas::polygon(std::span<const QPoint> points)
 void Canvas::textOut(int x, int y, const QString &text)
 {
     ResolvedFont &font = resolveFont(m_font);
-    PixelTarget target(m_image);
+    PixelTarget target(m_image, m_changed);
     if (!m_brushClear) {
         int cellWidth = 0;
         for (const QChar c : text)
@@ -267,9 +275,17 @@ void Canvas::draw(int x, int y, const Canvas &picture)
             std::memcpy(target, row, static_cast<std::size_t>(n) * sizeof(QRgb));
             continue;
         }
+        int first = n, last = -1;
         for (int i = 0; i < n; ++i) {
-            if ((row[i] & 0xffffff) != (colors::clWhite & 0xffffff))
+            if ((row[i] & 0xffffff) != (colors::clWhite & 0xffffff)) {
                 target[i] = row[i];
+                first = std::min(first, i);
+                last = i;
+            }
         }
+        if (first <= last)
+            m_changed |= QRect(x + xFirst + first, sy + y, last - first + 1, 1);
     }
+    if (!picture.m_transparent)
+        m_changed |= QRect(x + xFirst, y + yFirst, n, yEnd - yFirst);
 }

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <span>
@@ -25,6 +26,10 @@ public:
     int width() const;
     int height() const;
     const QImage &image() const;
+
+    // The bounding box of every pixel written since the last call (the whole
+    // picture on the first); a view repaints exactly this after drawing.
+    QRect takeChangedArea();
 
     void setPenColor(QRgb color);
     void setPenWidth(int width);
@@ -80,4 +85,5 @@ private:
     CanvasFont m_font;
     bool m_transparent = false;
     QPoint m_penPos;
+    QRect m_changed;
 };

@@ -14,6 +14,11 @@ ImageView::ImageView(int width, int height, QWidget *parent)
     installWidgetAccessibility();
 }
 
+void ImageView::showChanges()
+{
+    update(m_canvas.takeChangedArea());
+}
+
 void ImageView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);

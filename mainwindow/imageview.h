@@ -19,6 +19,9 @@ public:
     QAccessible::Role accessibleRole() const { return m_role; }
     void setAccessibleRole(QAccessible::Role role) { m_role = role; }
 
+    // Repaints exactly what was drawn on the canvas since the last call.
+    void showChanges();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 

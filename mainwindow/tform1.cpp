@@ -333,20 +333,17 @@ void TForm1::rys_1()
     if (state.over)
         koniec();
     drawPendulum(wykres1->canvas(), kat, state.length);
-    wykres1->update();
+    wykres1->showChanges();
 }
 
 void TForm1::rys_2()
 {
-    const QPoint from(tracePoints.xstary, tracePoints.ystary);
     extendTrace(wykres2->canvas(), tracePoints, czas, kat, przebieg);
-    // Only the new segment changed; the width-2 pen reaches one pixel up and left.
-    const QPoint to(tracePoints.xnowy, tracePoints.ynowy);
-    wykres2->update(QRect(from, to).normalized().adjusted(-1, -1, 0, 0));
+    wykres2->showChanges();
 }
 
 void TForm1::rys_tlo()
 {
     drawPlotBackground(wykres2->canvas());
-    wykres2->update();
+    wykres2->showChanges();
 }

@@ -1,20 +1,32 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 // Direct, clipped access to the pixels of an RGB32 image for the rasterisers.
+// The bounding box of the pixels written is added to `written` when the target
+// goes out of scope.
 class PixelTarget {
 public:
-    explicit PixelTarget(QImage &image)
+    PixelTarget(QImage &image, QRect &written)
         : m_bits(reinterpret_cast<QRgb *>(image.bits()))
         , m_stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)))
         , m_width(image.width())
         , m_height(image.height())
+        , m_written(written)
     {
     }
+    ~PixelTarget()
+    {
+        if (m_left <= m_right)
+            m_written |= QRect(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
+    }
+    PixelTarget(const PixelTarget &) = delete;
+    PixelTarget &operator=(const PixelTarget &) = delete;
 
     int width() const { return m_width; }
     int height() const { return m_height; }
@@ -22,8 +34,10 @@ public:
     void plot(int x, int y, QRgb color)
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(m_width)
-            && static_cast<unsigned>(y) < static_cast<unsigned>(m_height))
+            && static_cast<unsigned>(y) < static_cast<unsigned>(m_height)) {
             m_bits[y * m_stride + x] = color;
+            wrote(x, y, x, y);
+        }
     }
 
     // Pixels x0 <= x < x1 of row y.
@@ -33,8 +47,10 @@ public:
             return;
         x0 = std::max(x0, 0);
         x1 = std::min(x1, m_width);
-        if (x0 < x1)
+        if (x0 < x1) {
             std::fill(m_bits + y * m_stride + x0, m_bits + y * m_stride + x1, color);
+            wrote(x0, y, x1 - 1, y);
+        }
     }
 
     // Pixels x0 <= x < x1, y0 <= y < y1: the first row is filled, the others are
@@ -51,11 +67,22 @@ public:
         std::fill(m_bits + y0 * m_stride + x0, m_bits + y0 * m_stride + x1, color);
         for (int y = y0 + 1; y < y1; ++y)
             std::memcpy(m_bits + y * m_stride + x0, first, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+        wrote(x0, y0, x1 - 1, y1 - 1);
     }
 
 private:
+    void wrote(int left, int top, int right, int bottom)
+    {
+        m_left = std::min(m_left, left);
+        m_top = std::min(m_top, top);
+        m_right = std::max(m_right, right);
+        m_bottom = std::max(m_bottom, bottom);
+    }
+
     QRgb *m_bits;
     qsizetype m_stride;
     int m_width;
     int m_height;
+    QRect &m_written;
+    int m_left = INT_MAX, m_top = INT_MAX, m_right = INT_MIN, m_bottom = INT_MIN;
 };

@@ -12,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 
 namespace {
@@ -22,6 +23,9 @@ const QString textDir = QStringLiteral(OSCILORA_TEST_DATA "/text");
 } // namespace
 
 Q_DECLARE_METATYPE(CanvasFont)
+
+using Drawing = std::function<void(Canvas &)>;
+Q_DECLARE_METATYPE(Drawing)
 
 class TestCanvas : public QObject {
     Q_OBJECT
@@ -43,6 +47,8 @@ private slots:
     void arcBetweenCloseRays_data();
     void arcBetweenCloseRays();
     void arcNearlyAWholeTurn();
+    void changedAreaIsWhatWasDrawn_data();
+    void changedAreaIsWhatWasDrawn();
 };
 
 void TestCanvas::reference_data()
@@ -332,6 +338,82 @@ void TestCanvas::arcNearlyAWholeTurn()
     whole.arc(41, -20, 121, 60, 82, 60, 82, 60);
     QCOMPARE(nearly.image(), whole.image());
     QVERIFY(pixelsOfColor(whole.image(), colors::clBlack).size() > 100);
+}
+
+namespace {
+
+QRect boundsOfNonWhite(const QImage &image)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != colors::clWhite)
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
+} // namespace
+
+// Each drawing call on a white canvas, in colours other than white: the area the
+// canvas reports is exactly the bounding box of what it drew.
+void TestCanvas::changedAreaIsWhatWasDrawn_data()
+{
+    QTest::addColumn<Drawing>("draw");
+    auto line = [](int width, QPoint from, QPoint to) {
+        return Drawing([=](Canvas &c) {
+            c.setPenWidth(width);
+            c.moveTo(from.x(), from.y());
+            c.lineTo(to.x(), to.y());
+        });
+    };
+    // A rising trace segment of the chart: its start and end rows must be in.
+    QTest::addRow("rising wide line") << line(2, {76, 73}, {78, 68});
+    QTest::addRow("falling wide line") << line(2, {76, 68}, {78, 73});
+    QTest::addRow("thin line up and left") << line(1, {30, 30}, {3, 12});
+    QTest::addRow("rectangle") << Drawing([](Canvas &c) { c.rectangle(5, 6, 20, 9); });
+    QTest::addRow("ellipse") << Drawing([](Canvas &c) {
+        c.setBrushColor(colors::clRed);
+        c.ellipse(10, 4, 31, 19);
+    });
+    QTest::addRow("arc") << Drawing([](Canvas &c) { c.arc(2, 2, 40, 30, 40, 16, 21, 2); });
+    QTest::addRow("polygon") << Drawing([](Canvas &c) {
+        const QPoint points[] = {{12, 3}, {30, 20}, {4, 17}};
+        c.polygon(points);
+    });
+    QTest::addRow("text on its brush") << Drawing([](Canvas &c) {
+        c.setBrushColor(colors::clSilver);
+        c.textOut(7, 9, QStringLiteral("Qy"));
+    });
+    QTest::addRow("transparent picture") << Drawing([](Canvas &c) {
+        Canvas label(20, 14);
+        label.textOut(0, 0, QStringLiteral("N"));
+        label.setTransparent(true);
+        c.draw(9, 11, label);
+    });
+    QTest::addRow("picture cut at the edge") << Drawing([](Canvas &c) {
+        Canvas block(8, 8);
+        block.fill(colors::clBlue);
+        c.draw(86, -3, block);
+    });
+    QTest::addRow("two calls add up") << Drawing([](Canvas &c) {
+        c.moveTo(3, 25);
+        c.lineTo(9, 27);
+        c.rectangle(30, 2, 34, 5);
+    });
+}
+
+void TestCanvas::changedAreaIsWhatWasDrawn()
+{
+    QFETCH(Drawing, draw);
+    Canvas canvas(90, 80);
+    QCOMPARE(canvas.takeChangedArea(), QRect(0, 0, 90, 80));
+    QVERIFY(canvas.takeChangedArea().isEmpty());
+
+    draw(canvas);
+    const QRect drawn = boundsOfNonWhite(canvas.image());
+    QVERIFY(!drawn.isEmpty());
+    QCOMPARE(canvas.takeChangedArea(), drawn);
+    QVERIFY(canvas.takeChangedArea().isEmpty());
 }
 
 QTEST_MAIN(TestCanvas)
