@@ -8,6 +8,9 @@
 //                                          red (255, 0, 0) pixels of the rectangle
 //                                          and their bounds, relative to it; "0"
 //                                          when there are none
+//   x11probe save WINDOW X Y WIDTH HEIGHT FILE
+//                                          writes the rectangle as the X server
+//                                          shows it to FILE (PNG)
 //   x11probe close WINDOW                  sends WM_DELETE_WINDOW, as a click on
 //                                          the title bar's close button does
 //
@@ -111,6 +114,12 @@ void printRed(WId window, int x, int y, int width, int height)
     out << '\n';
 }
 
+void saveArea(WId window, int x, int y, int width, int height, const QString &file)
+{
+    if (!grab(window, x, y, width, height).save(file, "PNG"))
+        fail(QStringLiteral("cannot write %1").arg(file));
+}
+
 xcb_atom_t atom(xcb_connection_t *connection, const char *name)
 {
     const xcb_intern_atom_cookie_t cookie =
@@ -170,10 +179,13 @@ int main(int argc, char *argv[])
     else if (command == QLatin1String("red") && args.size() == 6)
         printRed(number(1), static_cast<int>(number(2)), static_cast<int>(number(3)),
                  static_cast<int>(number(4)), static_cast<int>(number(5)));
+    else if (command == QLatin1String("save") && args.size() == 7)
+        saveArea(number(1), static_cast<int>(number(2)), static_cast<int>(number(3)),
+                 static_cast<int>(number(4)), static_cast<int>(number(5)), args.at(6));
     else if (command == QLatin1String("close") && args.size() == 2)
         sendClose(number(1));
     else
         fail(QStringLiteral("usage: x11probe menu WINDOW BAR_HEIGHT | red WINDOW X Y WIDTH HEIGHT"
-                            " | close WINDOW"));
+                            " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW"));
     return 0;
 }

@@ -1,0 +1,11 @@
+#!/bin/bash
+# Runs a command on the xcb platform in an X server of its own (Xvfb), which is
+# stopped afterwards; the command's exit code is ours.
+# Usage: inxvfb.sh COMMAND [ARGUMENTS...]
+set -euo pipefail
+
+# shellcheck source=lib.sh
+source "$(dirname "$0")/lib.sh"
+start_xvfb
+unset WAYLAND_DISPLAY
+QT_QPA_PLATFORM=xcb "$@" </dev/null

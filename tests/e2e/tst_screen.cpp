@@ -1,0 +1,82 @@
+#include <QTest>
+
+#include "imagecompare.h"
+#include "imageview.h"
+#include "radiogroup.h"
+#include "runstate.h"
+#include "tform1.h"
+#include "xdisplay.h"
+
+#include <QAction>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+// Starts a run that the test ticks itself, one tick per pass of the event loop
+// as the timer would, until the run ends or `ticks` have passed.
+void run(TForm1 &form, int ticks = 1000)
+{
+    form.Start1Click();
+    form.Timer1->stop();
+    for (int i = 0; i < ticks && form.Pauza1->isEnabled(); ++i) {
+        form.Timer1Timer();
+        xdisplay::settle();
+    }
+}
+
+// Empty when the X server shows both pictures as drawn, else what differs.
+QString screenDifferences(const TForm1 &form)
+{
+    QStringList differences;
+    for (const auto &[name, view] : {std::pair{"wykres1", form.wykres1}, std::pair{"wykres2", form.wykres2}}) {
+        const QString shown = pixelDifferences(xdisplay::shownOnScreen(*view), view->canvas().image());
+        if (!shown.isEmpty())
+            differences << QStringLiteral("%1: %2").arg(QLatin1String(name), shown);
+    }
+    return differences.join(u'\n');
+}
+
+} // namespace
+
+// What reaches the screen, read back from the X server: the pendulum and the
+// chart as their canvases hold them, after every kind of drawing step.
+class TestScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void viewsShowTheirCanvases();
+};
+
+void TestScreen::viewsShowTheirCanvases()
+{
+    czas = 0;
+    przebieg = 0;
+    TForm1 form;
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(screenDifferences(form), QString());
+
+    // Rising and falling segments of a whole default run, in red.
+    run(form);
+    QVERIFY(!form.Pauza1->isEnabled());
+    QCOMPARE(screenDifferences(form), QString());
+
+    // A second run in blue, longer, wider and less damped, over the first.
+    form.dlugosc->setValue(12);
+    form.wychyl->setValue(22);
+    form.tlumienie->setValue(3);
+    run(form);
+    QVERIFY(!form.Pauza1->isEnabled());
+    QCOMPARE(screenDifferences(form), QString());
+
+    // A cleared chart and a creeping run paused half-way.
+    form.Wyczy1Click();
+    form.opcje1->item(1)->click();
+    run(form, 40);
+    form.Pauza1Click();
+    QVERIFY(form.Pauza1->isEnabled());
+    QCOMPARE(screenDifferences(form), QString());
+}
+
+QTEST_MAIN(TestScreen)
+#include "tst_screen.moc"

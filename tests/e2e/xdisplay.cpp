@@ -1,0 +1,54 @@
+#include "xdisplay.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
+namespace xdisplay {
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        qFatal("not on an X display");
+    // A request with a reply comes back only after all earlier ones are done.
+    xcb_connection_t *connection = x11->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
+QImage shownOnScreen(const QWidget &widget)
+{
+    settle();
+    const QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shown.png"));
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    const int status = QProcess::execute(QStringLiteral(OSCILORA_X11PROBE),
+                                         {QStringLiteral("save"), windowId(widget),
+                                          QString::number(at.x()), QString::number(at.y()),
+                                          QString::number(widget.width()),
+                                          QString::number(widget.height()), file});
+    if (status != 0)
+        return {};
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+bool xdotool(const QStringList &arguments)
+{
+    settle();
+    return QProcess::execute(QStringLiteral("xdotool"), arguments) == 0;
+}
+
+QString windowId(const QWidget &widget)
+{
+    return QString::number(widget.window()->winId());
+}
+
+} // namespace xdisplay
