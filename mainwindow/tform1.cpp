@@ -268,7 +268,7 @@ void TForm1::Start1Click()
     setInputsEnabled(false);
     Pauza1->setEnabled(true);
     Kontynuacja1->setEnabled(true);
-    Timer1->start();
+    switchTimerOn();
 }
 
 void TForm1::Wyczy1Click()
@@ -286,7 +286,14 @@ void TForm1::Pauza1Click()
 
 void TForm1::Kontynuacja1Click()
 {
-    Timer1->start();
+    switchTimerOn();
+}
+
+// QTimer::start() restarts a running timer, which would put off the next tick.
+void TForm1::switchTimerOn()
+{
+    if (!Timer1->isActive())
+        Timer1->start();
 }
 
 void TForm1::Koniec1Click()

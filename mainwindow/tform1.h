@@ -64,6 +64,7 @@ private:
     void setInputsEnabled(bool enabled);
     // beta / omega0 on Label4, its left edge at left, and in the slider's name.
     void showDamping(int left);
+    void switchTimerOn();
     void FormCreate();
 };
 

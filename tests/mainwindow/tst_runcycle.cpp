@@ -78,6 +78,8 @@ private slots:
     void clearMakesTheNextRunRedAgain();
     void pauseAndContinue();
     void continueAtStartUpRunsInBlack();
+    void timerOnLeavesARunningTimerAlone_data();
+    void timerOnLeavesARunningTimerAlone();
     void slidersAfterARunRedrawAtFirstTick();
     void runGoesOnBehindAHelpWindow();
     void focusLeavesDisabledInputsForTheWindow();
@@ -216,6 +218,31 @@ void TestRunCycle::continueAtStartUpRunsInBlack()
     const QImage chart = form->wykres2->canvas().image();
     QCOMPARE(chart.pixel(31 + 1, 110 - 45), colors::clBlack);
     QCOMPARE(columnsOf(chart, colors::clRed).first, -1);
+}
+
+using Command = void (TForm1::*)();
+Q_DECLARE_METATYPE(Command)
+
+void TestRunCycle::timerOnLeavesARunningTimerAlone_data()
+{
+    QTest::addColumn<Command>("first");
+    QTest::addColumn<Command>("second");
+    QTest::addRow("Kontynuacja during a run") << &TForm1::Start1Click << &TForm1::Kontynuacja1Click;
+    QTest::addRow("Start during a run begun by Kontynuacja")
+        << &TForm1::Kontynuacja1Click << &TForm1::Start1Click;
+}
+
+// A restarted timer would wait a whole interval again and delay the next tick.
+void TestRunCycle::timerOnLeavesARunningTimerAlone()
+{
+    QFETCH(Command, first);
+    QFETCH(Command, second);
+    (form.get()->*first)();
+    QTest::qSleep(20);
+    (form.get()->*second)();
+    QVERIFY(form->Timer1->isActive());
+    QVERIFY2(form->Timer1->remainingTime() <= 10,
+             qPrintable(QStringLiteral("%1 ms to the next tick").arg(form->Timer1->remainingTime())));
 }
 
 void TestRunCycle::slidersAfterARunRedrawAtFirstTick()
