@@ -7,6 +7,7 @@
 #include "errormessage.h"
 #include "fontfaces.h"
 #include "imageview.h"
+#include "menubar.h"
 #include "numbertext.h"
 #include "pendulumpicture.h"
 #include "plot.h"
@@ -15,6 +16,7 @@
 #include "runstate.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "valuescrollbar.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -55,11 +57,10 @@ QLabel *makeLabel(QWidget *parent, const QString &face, int pixelHeight, const Q
 
 QScrollBar *makeSlider(QWidget *parent, int minimum, int maximum, int left, int top)
 {
-    auto *slider = new QScrollBar(Qt::Horizontal, parent);
+    auto *slider = new ValueScrollBar(parent);
     slider->setRange(minimum, maximum);
     slider->setSingleStep(1);
     slider->setPageStep(1);
-    slider->setFocusPolicy(Qt::StrongFocus);  // reachable with Tab, moved with the arrow keys
     slider->setGeometry(left, top, 150, 15);
     return slider;
 }
@@ -102,6 +103,8 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
+    // Where the keyboard goes when the window is activated: where the tab order begins.
+    tlumienie->setFocus();
     FormCreate();
 }
 
@@ -182,6 +185,7 @@ void TForm1::createCaptions(QWidget *area)
 
 void TForm1::createMenu()
 {
+    setMenuBar(new MenuBar(this));
     QMenuBar *bar = menuBar();
     Start1 = bar->addAction(QStringLiteral("Start"), this, &TForm1::Start1Click);
     Wyczy1 = bar->addAction(QStringLiteral("Wyczyść"), this, &TForm1::Wyczy1Click);
@@ -245,13 +249,16 @@ void TForm1::setInputsEnabled(bool enabled)
 {
     const QList<QWidget *> inputs{dlugosc, tlumienie, wychyl, opcje1};
     // Qt would pass the focus of a disabled input on to the next caption box,
-    // which then shows a text cursor all through the run; the window keeps it instead.
+    // whose text cursor then blinks all through the run; the window keeps it
+    // instead, also while another window is active, and hands it back after.
+    QWidget *focus = focusWidget();
     if (!enabled && std::any_of(inputs.begin(), inputs.end(),
-                                [](QWidget *input) { return input->isAncestorOf(QApplication::focusWidget())
-                                                            || input == QApplication::focusWidget(); }))
+                                [focus](QWidget *input) { return input == focus || input->isAncestorOf(focus); }))
         setFocus();
     for (QWidget *input : inputs)
         input->setEnabled(enabled);
+    if (enabled && focusWidget() == this)
+        tlumienie->setFocus();
     Start1->setEnabled(enabled);
     Wyczy1->setEnabled(enabled);
 }

@@ -1,9 +1,13 @@
 #include <QTest>
 
+#include "imageview.h"
 #include "runstate.h"
 #include "tform1.h"
+#include "xdisplay.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <memory>
@@ -29,23 +33,57 @@ protected:
 
 enum class Setup { StartUp, Paused, Ended, Running };
 
-void prepare(TForm1 &form, Setup setup)
+// How the window becomes the active one: before the commands, or by a real
+// click (on "Start", or at start-up on the chart) as without a window manager.
+enum class Activation { First, ByClick };
+
+// A real click at a point of the window, then the pointer off the window so
+// that nothing stays under it.
+bool click(const QWidget &widget, QPoint at)
 {
+    at = widget.mapTo(widget.window(), at);
+    return xdisplay::xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), xdisplay::windowId(widget),
+                              QString::number(at.x()), QString::number(at.y()), QStringLiteral("click"),
+                              QStringLiteral("1"), QStringLiteral("mousemove"), QStringLiteral("0"),
+                              QStringLiteral("0")});
+}
+
+void start(TForm1 &form, Activation activation)
+{
+    if (activation == Activation::First) {
+        form.Start1Click();
+        return;
+    }
+    QMenuBar *bar = form.menuBar();
+    QVERIFY(click(*bar, bar->actionGeometry(form.Start1).center()));
+    QTRY_VERIFY(przebieg == 1 && form.isActiveWindow());
+}
+
+void prepare(TForm1 &form, Setup setup, Activation activation)
+{
+    if (activation == Activation::First) {
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+    }
     switch (setup) {
     case Setup::StartUp:
+        if (activation == Activation::ByClick) {
+            QVERIFY(click(*form.wykres2, form.wykres2->rect().center()));
+            QTRY_VERIFY(form.isActiveWindow());
+        }
         break;
     case Setup::Paused:
-        form.Start1Click();
+        start(form, activation);
         form.Timer1Timer();
         form.Pauza1Click();
         break;
     case Setup::Ended:
-        form.Start1Click();
+        start(form, activation);
         for (int ticks = 0; form.Timer1->isActive() && ticks < 1000; ++ticks)
             form.Timer1Timer();
         break;
     case Setup::Running:
-        form.Start1Click();
+        start(form, activation);
         break;
     }
 }
@@ -53,7 +91,8 @@ void prepare(TForm1 &form, Setup setup)
 } // namespace
 
 // While no run goes on, or a run is paused, nothing in the process wakes up
-// on a timer, so the idle window costs no processor time.
+// on a timer, so the idle window costs no processor time, however it was
+// activated.
 class TestIdle : public QObject {
     Q_OBJECT
 private slots:
@@ -71,28 +110,37 @@ void TestIdle::init()
 void TestIdle::timerEventsOnlyDuringARun_data()
 {
     QTest::addColumn<Setup>("setup");
+    QTest::addColumn<Activation>("activation");
     QTest::addColumn<bool>("running");
-    QTest::newRow("start-up") << Setup::StartUp << false;
-    QTest::newRow("paused") << Setup::Paused << false;
-    QTest::newRow("after a run") << Setup::Ended << false;
+    QTest::newRow("start-up") << Setup::StartUp << Activation::First << false;
+    QTest::newRow("start-up, activated by a click") << Setup::StartUp << Activation::ByClick << false;
+    QTest::newRow("paused") << Setup::Paused << Activation::First << false;
+    QTest::newRow("paused, activated by the click on Start") << Setup::Paused << Activation::ByClick << false;
+    QTest::newRow("after a run") << Setup::Ended << Activation::First << false;
+    QTest::newRow("after a run, activated by the click on Start") << Setup::Ended << Activation::ByClick << false;
     // The counter does see the run's ticks.
-    QTest::newRow("running") << Setup::Running << true;
+    QTest::newRow("running") << Setup::Running << Activation::First << true;
 }
 
 void TestIdle::timerEventsOnlyDuringARun()
 {
     QFETCH(Setup, setup);
+    QFETCH(Activation, activation);
     QFETCH(bool, running);
 
     TForm1 form;
-    prepare(form, setup);
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(!form.isActiveWindow());
+    prepare(form, setup, activation);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(form.Timer1->isActive(), running);
 
     // Let start-up work (first paint, deferred layout) settle first.
-    QCoreApplication::processEvents();
+    xdisplay::settle();
     TimerEventCounter counter;
-    // Several tick intervals of the run timer.
-    QTest::qWait(200);
+    // Several tick intervals of the run timer, and longer than a text cursor's blink.
+    QTest::qWait(700);
     if (running)
         QVERIFY(counter.receivers.contains(QLatin1String("QTimer")));
     else

@@ -1,0 +1,159 @@
+#include <QTest>
+
+#include "captionbox.h"
+#include "radiogroup.h"
+#include "runstate.h"
+#include "tform1.h"
+#include "xdisplay.h"
+
+#include <QApplication>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace {
+
+// Presses keys (xdotool key names) through the X server, as a user does.
+bool press(const QString &keys)
+{
+    return xdisplay::xdotool(QStringList{QStringLiteral("key")} + keys.split(u' '));
+}
+
+// Empty when the two pictures differ inside `area` and nowhere else.
+QString changedOnlyIn(const QImage &shown, const QImage &before, const QRect &area)
+{
+    if (shown.size() != before.size())
+        return QStringLiteral("the pictures differ in size");
+    bool inside = false;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) == before.pixel(x, y))
+                continue;
+            if (!area.contains(x, y))
+                return QStringLiteral("(%1, %2) changed, outside %3,%4 %5x%6")
+                    .arg(x).arg(y).arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+            inside = true;
+        }
+    return inside ? QString() : QStringLiteral("nothing changed");
+}
+
+} // namespace
+
+// Keys as a user presses them, through the X server into the real window, and
+// what the screen then shows.
+class TestKeyboard : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void arrowKeysStepAsTheArrowButtons_data();
+    void arrowKeysStepAsTheArrowButtons();
+    void focusIsVisibleOnEveryTabStop();
+    void menuBarFromTheKeyboard_data();
+    void menuBarFromTheKeyboard();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void TestKeyboard::init()
+{
+    czas = 0;
+    przebieg = 0;
+    form = std::make_unique<TForm1>();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    // Activation puts the keyboard where the tab order begins.
+    QCOMPARE(QApplication::focusWidget(), form->tlumienie);
+}
+
+void TestKeyboard::cleanup()
+{
+    form.reset();
+}
+
+void TestKeyboard::arrowKeysStepAsTheArrowButtons_data()
+{
+    QTest::addColumn<QString>("slider");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("to");
+    QTest::addRow("damping, Right raises") << "tlumienie" << 50 << "Right" << 51;
+    QTest::addRow("damping, Left lowers") << "tlumienie" << 50 << "Left" << 49;
+    QTest::addRow("length, Right raises") << "dlugosc" << 10 << "Right" << 11;
+    QTest::addRow("amplitude, Left lowers") << "wychyl" << 20 << "Left" << 19;
+    QTest::addRow("amplitude, End to the maximum") << "wychyl" << 20 << "End" << 25;
+}
+
+void TestKeyboard::arrowKeysStepAsTheArrowButtons()
+{
+    QFETCH(QString, slider);
+    QFETCH(int, from);
+    QFETCH(QString, key);
+    QFETCH(int, to);
+    const std::map<QString, QScrollBar *> sliders{
+        {"tlumienie", form->tlumienie}, {"dlugosc", form->dlugosc}, {"wychyl", form->wychyl}};
+    QScrollBar *bar = sliders.at(slider);
+    bar->setValue(from);
+    bar->setFocus(Qt::TabFocusReason);
+    QVERIFY(press(key));
+    QTRY_COMPARE(bar->value(), to);
+}
+
+// Tab goes round the controls in their order; each one looks different on the
+// screen while it has the focus.
+void TestKeyboard::focusIsVisibleOnEveryTabStop()
+{
+    QApplication::setCursorFlashTime(0);  // a steady text cursor, whenever the picture is taken
+    const QList<QWidget *> tabStops{form->tlumienie, form->dlugosc, form->wychyl, form->opcje1->item(0),
+                                    form->Memo1, form->Memo2, form->Memo3, form->Memo4};
+    form->setFocus();
+    QList<QImage> unfocused;
+    for (QWidget *control : tabStops)
+        unfocused << xdisplay::shownOnScreen(*control);
+
+    for (qsizetype i = 0; i < tabStops.size(); ++i) {
+        QVERIFY(press(QStringLiteral("Tab")));
+        QTRY_COMPARE(QApplication::focusWidget(), tabStops.at(i));
+        QVERIFY2(xdisplay::shownOnScreen(*tabStops.at(i)) != unfocused.at(i),
+                 qPrintable(QStringLiteral("tab stop %1, a %2, shows no focus")
+                                .arg(i).arg(QLatin1String(tabStops.at(i)->metaObject()->className()))));
+    }
+}
+
+void TestKeyboard::menuBarFromTheKeyboard_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addRow("Alt") << "alt";
+}
+
+// The entry that Enter would run is highlighted; leaving the bar gives the
+// keyboard back and leaves the bar as it was.
+void TestKeyboard::menuBarFromTheKeyboard()
+{
+    QFETCH(QString, key);
+    QMenuBar *bar = form->menuBar();
+    const QImage idle = xdisplay::shownOnScreen(*bar);
+
+    QVERIFY(press(key));
+    QTRY_VERIFY(bar->hasFocus());
+    QCOMPARE(bar->activeAction(), form->Start1);
+    QString changes = changedOnlyIn(xdisplay::shownOnScreen(*bar), idle, bar->actionGeometry(form->Start1));
+    QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Start: ") + changes));
+
+    QVERIFY(press(QStringLiteral("Right")));
+    QTRY_COMPARE(bar->activeAction(), form->Wyczy1);
+    changes = changedOnlyIn(xdisplay::shownOnScreen(*bar), idle, bar->actionGeometry(form->Wyczy1));
+    QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Wyczyść: ") + changes));
+
+    QVERIFY(press(QStringLiteral("Escape")));
+    QTRY_COMPARE(QApplication::focusWidget(), form->tlumienie);
+    QCOMPARE(xdisplay::shownOnScreen(*bar), idle);
+}
+
+QTEST_MAIN(TestKeyboard)
+#include "tst_keyboard.moc"
