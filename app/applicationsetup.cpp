@@ -5,6 +5,7 @@
 #include "resourcepaths.h"
 
 #include <QIcon>
+#include <QPixmapCache>
 #include <QStyleFactory>
 
 std::unique_ptr<QApplication> createApplication(int &argc, char *argv[])
@@ -20,5 +21,9 @@ std::unique_ptr<QApplication> createApplication(int &argc, char *argv[])
     QGuiApplication::setDesktopFileName(productinfo::desktopId());
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(QIcon(resourcepaths::icon()));
+    // The style would cache the pixmaps it draws controls with, keyed by each
+    // window's palette, and trim that cache on a timer that wakes the idle
+    // program every 10 to 30 s. These few small controls draw as fast uncached.
+    QPixmapCache::setCacheLimit(0);
     return application;
 }

@@ -6,7 +6,7 @@
 
 // The application object as the program runs it: no high-DPI scaling (the windows
 // are laid out in fixed pixels and drawn pixel for pixel), Qt's texts in Polish, the
-// Fusion style, the program's name, desktop entry and window icon. argc must
+// Fusion style, no pixmap cache, the program's name, desktop entry and window icon. argc must
 // outlive the application. Null, after one line on standard error, when no
 // graphical display can be reached.
 std::unique_ptr<QApplication> createApplication(int &argc, char *argv[]);

@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 
@@ -60,12 +59,6 @@ void setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clien
     window->setPalette(colours);
 
     window->setFixedSize(clientSize);
-
-    // Qt's style caches the pixmaps it draws buttons and scroll bars with under
-    // a key of the window's palette, which is new with every window: what a
-    // closed help window left there would never be used again and would add up,
-    // opening after opening.
-    QObject::connect(window, &QObject::destroyed, [] { QPixmapCache::clear(); });
 
     // Centred on the screen, not over the owner. The frame is not known before
     // the window is shown, so the client area is centred; the frame's sides

@@ -1,10 +1,27 @@
 #include "menubar.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QShortcut>
 #include <QStyleOptionMenuItem>
 
 MenuBar::MenuBar(QWidget *window)
     : QMenuBar(window)
 {
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), window);
+    connect(f10, &QShortcut::activated, this, &MenuBar::toggleKeyboardNavigation);
+}
+
+// Qt offers keyboard navigation only through Alt: the bar watches its window
+// for an Alt that is pressed and released with no other key between.
+void MenuBar::toggleKeyboardNavigation()
+{
+    // A key event for Alt itself reports its modifiers with Alt flipped, as
+    // they are after the key, so the press is built with none.
+    QKeyEvent press(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window(), &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(window(), &release);
 }
 
 // The style highlights only a pressed entry; while the bar has the keyboard

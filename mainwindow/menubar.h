@@ -2,12 +2,16 @@
 
 #include <QMenuBar>
 
-// The window's menu bar. The entry that keyboard navigation is on is
-// highlighted as a pressed one is, so that a user sees what Enter will run.
+// The window's menu bar. F10 enters and leaves it, as Alt does, and the entry
+// that keyboard navigation is on is highlighted as a pressed one is, so that a
+// user sees what Enter will run.
 class MenuBar : public QMenuBar {
     Q_OBJECT
 public:
     explicit MenuBar(QWidget *window);
+
+    // Into keyboard navigation, or out of it, as a lone Alt press does.
+    void toggleKeyboardNavigation();
 
 protected:
     void initStyleOption(QStyleOptionMenuItem *option, const QAction *action) const override;

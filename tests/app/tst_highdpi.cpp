@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "applicationsetup.h"
+#include "programtestmain.h"
 #include "errormessage.h"
 #include "richeditbox.h"
 #include "tform1.h"
@@ -88,13 +88,6 @@ void TestHighDpi::textsKeepTheirPixelSize()
     QCOMPARE(check(form), QStringList());
 }
 
-int main(int argc, char *argv[])
-{
-    const std::unique_ptr<QApplication> application = createApplication(argc, argv);
-    if (!application)
-        return 1;
-    TestHighDpi test;
-    return QTest::qExec(&test, argc, argv);
-}
+OSCILORA_PROGRAM_TEST_MAIN(TestHighDpi)
 
 #include "tst_highdpi.moc"

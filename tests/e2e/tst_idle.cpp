@@ -1,4 +1,4 @@
-#include <QTest>
+#include "../app/programtestmain.h"
 
 #include "imageview.h"
 #include "runstate.h"
@@ -139,13 +139,13 @@ void TestIdle::timerEventsOnlyDuringARun()
     // Let start-up work (first paint, deferred layout) settle first.
     xdisplay::settle();
     TimerEventCounter counter;
-    // Several tick intervals of the run timer, and longer than a text cursor's blink.
-    QTest::qWait(700);
+    // Many tick intervals of the run timer, and several blinks of a text cursor.
+    QTest::qWait(5000);
     if (running)
         QVERIFY(counter.receivers.contains(QLatin1String("QTimer")));
     else
         QVERIFY2(counter.receivers.isEmpty(), qPrintable(counter.receivers.join(u' ')));
 }
 
-QTEST_MAIN(TestIdle)
+OSCILORA_PROGRAM_TEST_MAIN(TestIdle)
 #include "tst_idle.moc"

@@ -1,4 +1,4 @@
-#include <QTest>
+#include "../app/programtestmain.h"
 
 #include "captionbox.h"
 #include "radiogroup.h"
@@ -128,7 +128,9 @@ void TestKeyboard::focusIsVisibleOnEveryTabStop()
 void TestKeyboard::menuBarFromTheKeyboard_data()
 {
     QTest::addColumn<QString>("key");
-    QTest::addRow("Alt") << "alt";
+    QTest::addColumn<QString>("leaveKey");
+    QTest::addRow("Alt, Escape") << "alt" << "Escape";
+    QTest::addRow("F10, F10 again") << "F10" << "F10";
 }
 
 // The entry that Enter would run is highlighted; leaving the bar gives the
@@ -136,6 +138,7 @@ void TestKeyboard::menuBarFromTheKeyboard_data()
 void TestKeyboard::menuBarFromTheKeyboard()
 {
     QFETCH(QString, key);
+    QFETCH(QString, leaveKey);
     QMenuBar *bar = form->menuBar();
     const QImage idle = xdisplay::shownOnScreen(*bar);
 
@@ -150,10 +153,10 @@ void TestKeyboard::menuBarFromTheKeyboard()
     changes = changedOnlyIn(xdisplay::shownOnScreen(*bar), idle, bar->actionGeometry(form->Wyczy1));
     QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Wyczyść: ") + changes));
 
-    QVERIFY(press(QStringLiteral("Escape")));
+    QVERIFY(press(leaveKey));
     QTRY_COMPARE(QApplication::focusWidget(), form->tlumienie);
     QCOMPARE(xdisplay::shownOnScreen(*bar), idle);
 }
 
-QTEST_MAIN(TestKeyboard)
+OSCILORA_PROGRAM_TEST_MAIN(TestKeyboard)
 #include "tst_keyboard.moc"

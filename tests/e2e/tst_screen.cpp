@@ -1,4 +1,4 @@
-#include <QTest>
+#include "../app/programtestmain.h"
 
 #include "imagecompare.h"
 #include "imageview.h"
@@ -78,5 +78,5 @@ void TestScreen::viewsShowTheirCanvases()
     QCOMPARE(screenDifferences(form), QString());
 }
 
-QTEST_MAIN(TestScreen)
+OSCILORA_PROGRAM_TEST_MAIN(TestScreen)
 #include "tst_screen.moc"

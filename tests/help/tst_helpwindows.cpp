@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
-#include <QPixmapCache>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -73,8 +72,6 @@ private slots:
     void texts();
     void textBoxes();
     void stripPicture();
-    void leavesNoCachedPixmaps_data();
-    void leavesNoCachedPixmaps();
 };
 
 void TestHelpWindows::closes_data()
@@ -327,25 +324,6 @@ void TestHelpWindows::stripPicture()
     }
     // The about window cuts the strip off at its lower edge.
     QVERIFY(about.Image1->geometry().bottom() > about.height());
-}
-
-void TestHelpWindows::leavesNoCachedPixmaps_data()
-{
-    QTest::addColumn<QString>("which");
-    addWindowRows([](const QString &which) { QTest::addRow("%s", qPrintable(which)) << which; });
-}
-
-// Qt's style keys the pixmaps it caches by the palette of each window, new with
-// every opening: a closed help window must take them along, or every opening
-// adds to what the program holds.
-void TestHelpWindows::leavesNoCachedPixmaps()
-{
-    QFETCH(QString, which);
-    const QString cached = QStringLiteral("cached before the window");
-    QPixmapCache::insert(cached, QPixmap(8, 8));
-    openWindow(which, nullptr)->grab();
-    QPixmap found;
-    QVERIFY(!QPixmapCache::find(cached, &found));
 }
 
 QTEST_MAIN(TestHelpWindows)
