@@ -253,12 +253,14 @@ void TForm1::setInputsEnabled(bool enabled)
     // instead, also while another window is active, and hands it back after.
     QWidget *focus = focusWidget();
     if (!enabled && std::any_of(inputs.begin(), inputs.end(),
-                                [focus](QWidget *input) { return input == focus || input->isAncestorOf(focus); }))
+                                [focus](QWidget *input) { return input == focus || input->isAncestorOf(focus); })) {
+        inputBeforeRun = focus;
         setFocus();
+    }
     for (QWidget *input : inputs)
         input->setEnabled(enabled);
     if (enabled && focusWidget() == this)
-        tlumienie->setFocus();
+        (inputBeforeRun ? inputBeforeRun.get() : tlumienie)->setFocus();
     Start1->setEnabled(enabled);
     Wyczy1->setEnabled(enabled);
 }

@@ -3,6 +3,7 @@
 #include "motionmodel.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 class CaptionBox;
 class ImageView;
@@ -66,6 +67,9 @@ private:
     void showDamping(int left);
     void switchTimerOn();
     void FormCreate();
+
+    // The input that had the keyboard when a run took it away.
+    QPointer<QWidget> inputBeforeRun;
 };
 
 // The one main window, while it exists.

@@ -3,12 +3,14 @@
 #include "imageview.h"
 #include "motionmodel.h"
 #include "pendulumpicture.h"
+#include "radiogroup.h"
 #include "runstate.h"
 #include "runstates.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -82,7 +84,8 @@ private slots:
     void timerOnLeavesARunningTimerAlone();
     void slidersAfterARunRedrawAtFirstTick();
     void runGoesOnBehindAHelpWindow();
-    void focusLeavesDisabledInputsForTheWindow();
+    void focusWaitsOnTheWindowThroughARun_data();
+    void focusWaitsOnTheWindowThroughARun();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -281,14 +284,32 @@ void TestRunCycle::runGoesOnBehindAHelpWindow()
     QVERIFY(form->Timer1->isActive());
 }
 
-void TestRunCycle::focusLeavesDisabledInputsForTheWindow()
+void TestRunCycle::focusWaitsOnTheWindowThroughARun_data()
 {
+    QTest::addColumn<QString>("input");
+    QTest::addRow("damping") << "tlumienie";
+    QTest::addRow("amplitude") << "wychyl";
+    QTest::addRow("motion choice") << "opcje1";
+}
+
+// A run disables the inputs: the window holds the keyboard meanwhile, and the
+// input that had it gets it back when the run ends.
+void TestRunCycle::focusWaitsOnTheWindowThroughARun()
+{
+    QFETCH(QString, input);
+    const std::map<QString, QWidget *> inputs{
+        {"tlumienie", form->tlumienie}, {"wychyl", form->wychyl}, {"opcje1", form->opcje1->item(0)}};
+    QWidget *focused = inputs.at(input);
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    form->tlumienie->setFocus();
-    QCOMPARE(QApplication::focusWidget(), form->tlumienie);
+    focused->setFocus();
+    QCOMPARE(QApplication::focusWidget(), focused);
     form->Start1Click();
     QCOMPARE(QApplication::focusWidget(), form.get());
+    for (int ticks = 0; form->Timer1->isActive() && ticks < 1000; ++ticks)
+        form->Timer1Timer();
+    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 QTEST_MAIN(TestRunCycle)
