@@ -87,15 +87,30 @@ window)
     [ "$(request xdg_toplevel set_app_id)" = "\"$app_id\"" ] || fail "the app id is not \"$app_id\""
     ;;
 koniec)
-    xdotool windowfocus --sync "$weston_window"
-    keyboard_entered() {
-        grep -q -- 'wl_keyboard@[0-9]*\.enter(' "$protocol"
+    # The last keyboard event of the window is an enter, not a leave.
+    keyboard_on_window() {
+        grep -o -- 'wl_keyboard@[0-9]*\.\(enter\|leave\)(' "$protocol" | tail -n 1 | grep -q enter
     }
-    wait_for 30 "the keyboard focus on the window" keyboard_entered
-    # Alt opens the menu bar at "Start"; "Koniec" is the fifth entry.
-    xdotool key alt
-    sleep 0.5
-    xdotool key Right Right Right Right Return
+    exited_or_keyboard_left() {
+        exited || ! keyboard_on_window
+    }
+    # Under load weston has once taken the keyboard away again just after
+    # giving it; the keys then went nowhere. They are sent again after a click
+    # on the window (the output's centre lies on it), which activates it.
+    for attempt in 1 2 3; do
+        if [ "$attempt" -gt 1 ]; then
+            xdotool mousemove --window "$weston_window" $((output_width / 2)) $((output_height / 2)) click 1
+        fi
+        xdotool windowfocus --sync "$weston_window"
+        wait_for 30 "the keyboard focus on the window" keyboard_on_window
+        # Alt opens the menu bar at "Start"; "Koniec" is the fifth entry.
+        xdotool key alt
+        sleep 0.5
+        xdotool key Right Right Right Right Return
+        wait_for 30 "the program to end" exited_or_keyboard_left
+        exited && break
+        echo "the keyboard left the window (attempt $attempt); again"
+    done
     expect_exit_code 1 "\"Koniec\""
     ;;
 close)
