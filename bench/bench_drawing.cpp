@@ -5,8 +5,6 @@
 #include "pendulumpicture.h"
 #include "plot.h"
 
-#include <QGuiApplication>
-
 #include <vector>
 
 namespace {
@@ -34,8 +32,8 @@ void BM_tickDrawing(benchmark::State &state)
         extendTrace(wykres2, points, times[tick], angles[tick], 1);
         tick = (tick + 1) % times.size();
     }
-    benchmark::DoNotOptimize(wykres1.image().constBits());
-    benchmark::DoNotOptimize(wykres2.image().constBits());
+    benchmark::DoNotOptimize(wykres1.pixels().bits());
+    benchmark::DoNotOptimize(wykres2.pixels().bits());
 }
 BENCHMARK(BM_tickDrawing);
 
@@ -47,7 +45,7 @@ void BM_pendulumPicture(benchmark::State &state)
         drawPendulum(wykres1, kat, 1.0);
         kat = -kat;
     }
-    benchmark::DoNotOptimize(wykres1.image().constBits());
+    benchmark::DoNotOptimize(wykres1.pixels().bits());
 }
 BENCHMARK(BM_pendulumPicture);
 
@@ -56,22 +54,10 @@ void BM_plotBackground(benchmark::State &state)
     Canvas wykres2(400, 250);
     for (auto _ : state)
         drawPlotBackground(wykres2);
-    benchmark::DoNotOptimize(wykres2.image().constBits());
+    benchmark::DoNotOptimize(wykres2.pixels().bits());
 }
 BENCHMARK(BM_plotBackground);
 
 } // namespace
 
-// Fonts need a GUI application; no window is shown.
-int main(int argc, char **argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+BENCHMARK_MAIN();

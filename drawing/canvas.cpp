@@ -1,7 +1,8 @@
 #include "canvas.h"
 
+#include "bakedfont.h"
 #include "ellipseoutline.h"
-#include "fontcache.h"
+#include "fontfaces.h"
 #include "pixeltarget.h"
 #include "polygonfill.h"
 #include "rounding.h"
@@ -12,6 +13,7 @@
 #include <array>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -27,34 +29,33 @@ void normalise(int &a, int &b)
 } // namespace
 
 Canvas::Canvas(int width, int height)
-    : m_image(width, height, QImage::Format_RGB32)
-    , m_font{QStringLiteral("MS Shell Dlg 2"), -11}
-    , m_changed(m_image.rect())
+    : m_pixels(width, height, colors::clWhite)
+    , m_font{u"MS Shell Dlg 2", -11}
+    , m_changed(0, 0, m_pixels.width(), m_pixels.height())
 {
-    m_image.fill(colors::clWhite);
 }
 
 int Canvas::width() const
 {
-    return m_image.width();
+    return m_pixels.width();
 }
 
 int Canvas::height() const
 {
-    return m_image.height();
+    return m_pixels.height();
 }
 
-const QImage &Canvas::image() const
+const PixelBuffer &Canvas::pixels() const
 {
-    return m_image;
+    return m_pixels;
 }
 
-QRect Canvas::takeChangedArea()
+Rect Canvas::takeChangedArea()
 {
-    return std::exchange(m_changed, QRect());
+    return std::exchange(m_changed, Rect());
 }
 
-void Canvas::setPenColor(QRgb color)
+void Canvas::setPenColor(Rgb color)
 {
     m_penColor = color;
 }
@@ -64,7 +65,7 @@ void Canvas::setPenWidth(int width)
     m_penWidth = std::max(width, 1);
 }
 
-QRgb Canvas::penColor() const
+Rgb Canvas::penColor() const
 {
     return m_penColor;
 }
@@ -74,7 +75,7 @@ int Canvas::penWidth() const
     return m_penWidth;
 }
 
-void Canvas::setBrushColor(QRgb color)
+void Canvas::setBrushColor(Rgb color)
 {
     m_brushColor = color;
     m_brushClear = false;
@@ -85,7 +86,7 @@ void Canvas::setBrushClear()
     m_brushClear = true;
 }
 
-QRgb Canvas::brushColor() const
+Rgb Canvas::brushColor() const
 {
     return m_brushColor;
 }
@@ -95,7 +96,7 @@ void Canvas::setFont(const CanvasFont &font)
     m_font = font;
 }
 
-void Canvas::setFontFace(const QString &face)
+void Canvas::setFontFace(std::u16string_view face)
 {
     m_font.face = face;
 }
@@ -115,13 +116,13 @@ void Canvas::setTransparent(bool transparent)
     m_transparent = transparent;
 }
 
-void Canvas::fill(QRgb color)
+void Canvas::fill(Rgb color)
 {
-    m_image.fill(color);
-    m_changed = m_image.rect();
+    m_pixels.fill(color);
+    m_changed = Rect(0, 0, m_pixels.width(), m_pixels.height());
 }
 
-void Canvas::penLine(PixelTarget &target, QPoint from, QPoint to) const
+void Canvas::penLine(PixelTarget &target, Point from, Point to) const
 {
     if (m_penWidth == 1)
         drawThinLine(target, from, to, m_penColor);
@@ -141,9 +142,9 @@ void Canvas::penChain(PixelTarget &target, const EllipseOutline &outline, int fi
 // counter-clockwise from the top-right corner.
 void Canvas::outlineRectangle(int x1, int y1, int x2, int y2)
 {
-    const std::array<QPoint, 4> corners{
-        QPoint(x2 - 1, y1), QPoint(x1, y1), QPoint(x1, y2 - 1), QPoint(x2 - 1, y2 - 1)};
-    PixelTarget target(m_image, m_changed);
+    const std::array<Point, 4> corners{
+        Point(x2 - 1, y1), Point(x1, y1), Point(x1, y2 - 1), Point(x2 - 1, y2 - 1)};
+    PixelTarget target(m_pixels, m_changed);
     for (std::size_t i = 0; i < corners.size(); ++i)
         penLine(target, corners[i], corners[(i + 1) % corners.size()]);
 }
@@ -156,7 +157,7 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
         return;
     outlineRectangle(x1, y1, x2, y2);
     if (!m_brushClear) {
-        PixelTarget target(m_image, m_changed);
+        PixelTarget target(m_pixels, m_changed);
         const int before = (m_penWidth + 1) / 2;
         const int after = m_penWidth / 2;
         target.fillRect(x1 + before, y1 + before, x2 - 1 - after, y2 - 1 - after, m_brushColor);
@@ -165,17 +166,17 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
 
 void Canvas::moveTo(int x, int y)
 {
-    m_penPos = QPoint(x, y);
+    m_penPos = Point(x, y);
 }
 
 void Canvas::lineTo(int x, int y)
 {
-    PixelTarget target(m_image, m_changed);
-    penLine(target, m_penPos, QPoint(x, y));
-    m_penPos = QPoint(x, y);
+    PixelTarget target(m_pixels, m_changed);
+    penLine(target, m_penPos, Point(x, y));
+    m_penPos = Point(x, y);
 }
 
-QPoint Canvas::penPos() const
+Point Canvas::penPos() const
 {
     return m_penPos;
 }
@@ -189,8 +190,8 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (x2 - x1 < 3 || y2 - y1 < 3)
         return;
     const EllipseOutline outline(x1, y1, x2 - x1, y2 - y1);
-    const EllipseOutline::Span span = outline.arcSpan(QPoint(x3, y3), QPoint(x4, y4));
-    PixelTarget target(m_image, m_changed);
+    const EllipseOutline::Span span = outline.arcSpan(Point(x3, y3), Point(x4, y4));
+    PixelTarget target(m_pixels, m_changed);
     penChain(target, outline, span.first, span.last);
 }
 
@@ -205,27 +206,27 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
         return;
     }
     const EllipseOutline outline(x1, y1, w, h);
-    PixelTarget target(m_image, m_changed);
+    PixelTarget target(m_pixels, m_changed);
     if (!m_brushClear) {
-        QVarLengthArray<int, 256> rowLeft(h, x2);
-        QVarLengthArray<int, 256> rowRight(h, x1 - 1);
+        std::vector<int> rowLeft(static_cast<std::size_t>(h), x2);
+        std::vector<int> rowRight(static_cast<std::size_t>(h), x1 - 1);
         for (int position = 0; position < outline.size(); ++position) {
-            const QPoint p = outline.point(position);
-            const int row = p.y() - y1;
+            const Point p = outline.point(position);
+            const auto row = static_cast<std::size_t>(p.y() - y1);
             rowLeft[row] = std::min(rowLeft[row], p.x());
             rowRight[row] = std::max(rowRight[row], p.x());
         }
-        for (int row = 0; row < h; ++row)
-            target.span(y1 + row, rowLeft[row], rowRight[row] + 1, m_brushColor);
+        for (std::size_t row = 0; row < rowLeft.size(); ++row)
+            target.span(y1 + static_cast<int>(row), rowLeft[row], rowRight[row] + 1, m_brushColor);
     }
     penChain(target, outline, 0, outline.size() + 1);
 }
 
-void Canvas::polygon(std::span<const QPoint> points)
+void Canvas::polygon(std::span<const Point> points)
 {
     if (points.empty())
         return;
-    PixelTarget target(m_image, m_changed);
+    PixelTarget target(m_pixels, m_changed);
     if (!m_brushClear)
         fillPolygon(target, points, m_brushColor);
     for (std::size_t i = 0; i < points.size(); ++i)
@@ -233,29 +234,43 @@ void Canvas::polygon(std::span<const QPoint> points)
 }
 
 // Characters are set one after the other at their advances (no kerning, as the
-// fonts are made), each as Qt renders it without antialiasing.
-void Canvas::textOut(int x, int y, const QString &text)
+// fonts are made); a surrogate pair is one character, which no baked font has.
+void Canvas::textOut(int x, int y, std::u16string_view text)
 {
-    ResolvedFont &font = resolveFont(m_font);
-    PixelTarget target(m_image, m_changed);
+    const BakedFont &font = bakedFont(m_font);
+    const std::u16string shown = displayText(m_font.face, text);
+    std::vector<const BakedGlyph *> glyphs;
+    glyphs.reserve(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const bool pair = shown[i] >= 0xD800 && shown[i] < 0xDC00 && i + 1 < shown.size()
+            && shown[i + 1] >= 0xDC00 && shown[i + 1] < 0xE000;
+        glyphs.push_back(&font.glyph(pair ? replacementCharacter : shown[i]));
+        i += pair;
+    }
+
+    PixelTarget target(m_pixels, m_changed);
     if (!m_brushClear) {
         int cellWidth = 0;
-        for (const QChar c : text)
-            cellWidth += font.glyph(c).advance;
-        target.fillRect(x, y, x + cellWidth, y + font.ascent() + font.descent(), m_brushColor);
+        for (const BakedGlyph *glyph : glyphs)
+            cellWidth += glyph->advance;
+        target.fillRect(x, y, x + cellWidth, y + font.ascent + font.descent, m_brushColor);
     }
     int penX = x;
-    for (const QChar c : text) {
-        const ResolvedFont::Glyph &glyph = font.glyph(c);
-        for (const QPoint p : glyph.pixels)
-            target.plot(penX + p.x(), y + p.y(), colors::clWindowText);
-        penX += glyph.advance;
+    for (const BakedGlyph *glyph : glyphs) {
+        for (int row = 0; row < glyph->height; ++row) {
+            const std::uint32_t bits = font.rows[glyph->firstRow + static_cast<std::size_t>(row)];
+            for (int column = 0; column < glyph->width; ++column) {
+                if (bits >> column & 1)
+                    target.plot(penX + glyph->left + column, y + glyph->top + row, colors::clWindowText);
+            }
+        }
+        penX += glyph->advance;
     }
 }
 
 void Canvas::draw(int x, int y, const Canvas &picture)
 {
-    const QImage &source = picture.m_image;
+    const PixelBuffer &source = picture.m_pixels;
     const int xFirst = std::max(0, -x);
     const int xEnd = std::min(source.width(), width() - x);
     const int yFirst = std::max(0, -y);
@@ -263,16 +278,16 @@ void Canvas::draw(int x, int y, const Canvas &picture)
     if (xFirst >= xEnd || yFirst >= yEnd)
         return;
 
-    const auto *from = reinterpret_cast<const QRgb *>(source.constBits());
-    const qsizetype fromStride = source.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
-    auto *to = reinterpret_cast<QRgb *>(m_image.bits());
-    const qsizetype toStride = m_image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+    const Rgb *from = source.bits();
+    const std::ptrdiff_t fromStride = source.width();
+    Rgb *to = m_pixels.bits();
+    const std::ptrdiff_t toStride = m_pixels.width();
     const int n = xEnd - xFirst;
     for (int sy = yFirst; sy < yEnd; ++sy) {
-        const QRgb *row = from + sy * fromStride + xFirst;
-        QRgb *target = to + (sy + y) * toStride + xFirst + x;
+        const Rgb *row = from + sy * fromStride + xFirst;
+        Rgb *target = to + (sy + y) * toStride + xFirst + x;
         if (!picture.m_transparent) {
-            std::memcpy(target, row, static_cast<std::size_t>(n) * sizeof(QRgb));
+            std::memcpy(target, row, static_cast<std::size_t>(n) * sizeof(Rgb));
             continue;
         }
         int first = n, last = -1;
@@ -284,8 +299,8 @@ void Canvas::draw(int x, int y, const Canvas &picture)
             }
         }
         if (first <= last)
-            m_changed |= QRect(x + xFirst + first, sy + y, last - first + 1, 1);
+            m_changed |= Rect(x + xFirst + first, sy + y, last - first + 1, 1);
     }
     if (!picture.m_transparent)
-        m_changed |= QRect(x + xFirst, y + yFirst, n, yEnd - yFirst);
+        m_changed |= Rect(x + xFirst, y + yFirst, n, yEnd - yFirst);
 }

@@ -1,15 +1,12 @@
 #pragma once
 
+#include "canvasfont.h"
 #include "colors.h"
-#include "fontcache.h"
-
-#include <QColor>
-#include <QImage>
-#include <QPoint>
-#include <QRect>
-#include <QString>
+#include "geometry.h"
+#include "pixelbuffer.h"
 
 #include <span>
+#include <string_view>
 
 class EllipseOutline;
 class PixelTarget;
@@ -25,29 +22,29 @@ public:
 
     int width() const;
     int height() const;
-    const QImage &image() const;
+    const PixelBuffer &pixels() const;
 
     // The bounding box of every pixel written since the last call (the whole
     // picture on the first); a view repaints exactly this after drawing.
-    QRect takeChangedArea();
+    Rect takeChangedArea();
 
-    void setPenColor(QRgb color);
+    void setPenColor(Rgb color);
     void setPenWidth(int width);
-    QRgb penColor() const;
+    Rgb penColor() const;
     int penWidth() const;
 
-    void setBrushColor(QRgb color);
+    void setBrushColor(Rgb color);
     void setBrushClear();  // no fill
-    QRgb brushColor() const;
+    Rgb brushColor() const;
 
     void setFont(const CanvasFont &font);
-    void setFontFace(const QString &face);
+    void setFontFace(std::u16string_view face);
     void setFontSize(int points);  // height -round(points * 96 / 72)
     const CanvasFont &font() const;
 
     void setTransparent(bool transparent);  // white pixels are skipped by draw()
 
-    void fill(QRgb color);  // every pixel, without pen or brush
+    void fill(Rgb color);  // every pixel, without pen or brush
 
     // Fills x1 <= x < x2, y1 <= y < y2 with the brush and outlines it with the pen;
     // nothing when x1 == x2 or y1 == y2.
@@ -56,7 +53,7 @@ public:
     // A thin line leaves out its end pixel; a wider pen covers a width x width
     // block up and left of both ends.
     void lineTo(int x, int y);
-    QPoint penPos() const;
+    Point penPos() const;
     // The part of the outline of ellipse(x1, y1, x2, y2) counter-clockwise from the
     // ray through (x3, y3) to the ray through (x4, y4), both from the box's centre.
     void arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
@@ -64,26 +61,27 @@ public:
     // drawn as rectangle().
     void ellipse(int x1, int y1, int x2, int y2);
     // Closed polygon, filled with the alternate rule.
-    void polygon(std::span<const QPoint> points);
+    void polygon(std::span<const Point> points);
     // Text in clWindowText, its cell (advance wide, ascent + descent high) with the
-    // top-left corner at (x, y) filled with the brush first.
-    void textOut(int x, int y, const QString &text);
+    // top-left corner at (x, y) filled with the brush first. The characters come
+    // from the baked font (bakedfont.h).
+    void textOut(int x, int y, std::u16string_view text);
     // Copies the picture with its top-left corner at (x, y); the white pixels of a
     // transparent picture are left out.
     void draw(int x, int y, const Canvas &picture);
 
 private:
     void outlineRectangle(int x1, int y1, int x2, int y2);
-    void penLine(PixelTarget &target, QPoint from, QPoint to) const;
+    void penLine(PixelTarget &target, Point from, Point to) const;
     void penChain(PixelTarget &target, const EllipseOutline &outline, int first, int last) const;
 
-    QImage m_image;
-    QRgb m_penColor = colors::clBlack;
+    PixelBuffer m_pixels;
+    Rgb m_penColor = colors::clBlack;
     int m_penWidth = 1;
-    QRgb m_brushColor = colors::clWhite;
+    Rgb m_brushColor = colors::clWhite;
     bool m_brushClear = false;
     CanvasFont m_font;
     bool m_transparent = false;
-    QPoint m_penPos;
-    QRect m_changed;
+    Point m_penPos;
+    Rect m_changed;
 };

@@ -1,54 +1,44 @@
 #include "fontfaces.h"
 
-QString substituteFace(const QString &face)
+#include <algorithm>
+
+std::u16string substituteFace(std::u16string_view face)
 {
     if (face == u"Arial" || face == u"MS Sans Serif" || face == u"MS Shell Dlg 2")
-        return QStringLiteral("Liberation Sans");
+        return u"Liberation Sans";
     if (face == u"Times New Roman" || face == u"Symbol")
-        return QStringLiteral("Liberation Serif");
+        return u"Liberation Serif";
     if (face == u"Verdana")
-        return QStringLiteral("DejaVu Sans");
-    return face;
+        return u"DejaVu Sans";
+    return std::u16string(face);
 }
 
-QFont makeFont(const QString &face, int pixelHeight, bool bold, bool underline)
+bool isSymbolFace(std::u16string_view face)
 {
-    QFont font;
-    // Only the installed stand-in: every further family costs fontconfig a
-    // substitution and a sort at start-up.
-    font.setFamilies(QStringList{substituteFace(face)});
-    font.setPixelSize(pixelHeight);
-    font.setBold(bold);
-    font.setUnderline(underline);
-    font.setKerning(false);
-    font.setHintingPreference(QFont::PreferFullHinting);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
+    constexpr std::u16string_view symbol = u"symbol";
+    const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c - u'A' + u'a') : c; };
+    return std::equal(face.begin(), face.end(), symbol.begin(), symbol.end(),
+                      [&](char16_t a, char16_t b) { return lower(a) == b; });
 }
 
-bool isSymbolFace(const QString &face)
+std::u16string symbolToUnicode(std::u16string_view text)
 {
-    return face.compare(u"Symbol", Qt::CaseInsensitive) == 0;
-}
-
-QString symbolToUnicode(const QString &text)
-{
-    QString shown;
+    std::u16string shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case 'b': shown += QChar(0x03B2); break;  // beta
-        case 'w': shown += QChar(0x03C9); break;  // omega
-        case 'q': shown += QChar(0x03B8); break;  // theta
-        case '@': shown += QChar(0x2245); break;  // approximately equal
-        case '-': shown += QChar(0x2212); break;  // minus sign
+    for (const char16_t c : text) {
+        switch (c) {
+        case u'b': shown += u'\u03B2'; break;  // beta
+        case u'w': shown += u'\u03C9'; break;  // omega
+        case u'q': shown += u'\u03B8'; break;  // theta
+        case u'@': shown += u'\u2245'; break;  // approximately equal
+        case u'-': shown += u'\u2212'; break;  // minus sign
         default: shown += c; break;
         }
     }
     return shown;
 }
 
-QString displayText(const QString &face, const QString &text)
+std::u16string displayText(std::u16string_view face, std::u16string_view text)
 {
-    return isSymbolFace(face) ? symbolToUnicode(text) : text;
+    return isSymbolFace(face) ? symbolToUnicode(text) : std::u16string(text);
 }

@@ -5,12 +5,13 @@
 #include "wektor.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
 // A label picture: the text on white, white made transparent so that only
 // the glyph is copied.
-void drawLabel(Canvas &obraz, int x, int y, int width, int height, const CanvasFont &font, const QString &text)
+void drawLabel(Canvas &obraz, int x, int y, int width, int height, const CanvasFont &font, std::u16string_view text)
 {
     Canvas label(width, height);
     label.setFont(font);
@@ -35,14 +36,11 @@ void drawPendulum(Canvas &wykres1, double kat, double length)
     Canvas obraz(160, 240);
     obraz.rectangle(0, 0, 160, 240);
 
-    static const QString theta = QStringLiteral("q");
-    static const QString weight = QStringLiteral("Q");
-    static const QString force = QStringLiteral("N");
-    static const CanvasFont symbolFont{QStringLiteral("Symbol"), -12};
-    static const CanvasFont arialBold{QStringLiteral("Arial"), -12, true};
-    drawLabel(obraz, 77 - roundPixel(15 * s), 43, 8, 12, symbolFont, theta);
-    drawLabel(obraz, xb - 12, yb + 25, 10, 14, arialBold, weight);
-    drawLabel(obraz, roundPixel(40 * s * c + (xb - 15)), roundPixel(yb - 40 * (c * c)), 20, 14, arialBold, force);
+    static const CanvasFont symbolFont{u"Symbol", -12};
+    static const CanvasFont arialBold{u"Arial", -12, true};
+    drawLabel(obraz, 77 - roundPixel(15 * s), 43, 8, 12, symbolFont, u"q");
+    drawLabel(obraz, xb - 12, yb + 25, 10, 14, arialBold, u"Q");
+    drawLabel(obraz, roundPixel(40 * s * c + (xb - 15)), roundPixel(yb - 40 * (c * c)), 20, 14, arialBold, u"N");
 
     obraz.setPenColor(colors::clSilver);
     obraz.setBrushColor(colors::clSilver);

@@ -4,7 +4,15 @@
 #include "motionmodel.h"
 #include "rounding.h"
 
+#include <string>
+
 namespace {
+
+std::u16string decimal(int value)
+{
+    const std::string digits = std::to_string(value);
+    return std::u16string(digits.begin(), digits.end());
+}
 
 void drawGrid(Canvas &tlo)
 {
@@ -23,18 +31,18 @@ void drawGrid(Canvas &tlo)
 void drawLabels(Canvas &tlo)
 {
     for (int j = 0; j <= 6; ++j)
-        tlo.textOut(10, 30 * j + 14, QString::number(30 - 10 * j));
+        tlo.textOut(10, 30 * j + 14, decimal(30 - 10 * j));
     for (int k = 0; k <= 9; ++k)
-        tlo.textOut(36 * k + 27, 205, QString::number(k));
-    tlo.textOut(384, 205, QStringLiteral("10"));
+        tlo.textOut(36 * k + 27, 205, decimal(k));
+    tlo.textOut(384, 205, u"10");
 
-    tlo.setFontFace(QStringLiteral("Symbol"));
+    tlo.setFontFace(u"Symbol");
     tlo.setFontSize(10);
-    tlo.textOut(30, 0, QStringLiteral("q"));
-    tlo.setFontFace(QStringLiteral("MS Sans Serif"));
+    tlo.textOut(30, 0, u"q");
+    tlo.setFontFace(u"MS Sans Serif");
     tlo.setFontSize(8);
-    tlo.textOut(40, 1, QStringLiteral("[deg]"));
-    tlo.textOut(197, 220, QStringLiteral("t [sec]"));
+    tlo.textOut(40, 1, u"[deg]");
+    tlo.textOut(197, 220, u"t [sec]");
 }
 
 } // namespace

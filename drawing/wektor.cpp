@@ -23,10 +23,10 @@ void wektor(Canvas &obraz, long double xpocz, long double ypocz, long double xko
     // An arrow of no length has no direction to point its head in.
     if (len == 0)
         return;
-    const std::array<QPoint, 3> head{
-        QPoint(roundPixel(xkonca), roundPixel(ykonca)),
-        QPoint(roundPixel(bx - h * dy / len), roundPixel(by + h * dx / len)),
-        QPoint(roundPixel(bx + h * dy / len), roundPixel(by - h * dx / len)),
+    const std::array<Point, 3> head{
+        Point(roundPixel(xkonca), roundPixel(ykonca)),
+        Point(roundPixel(bx - h * dy / len), roundPixel(by + h * dx / len)),
+        Point(roundPixel(bx + h * dy / len), roundPixel(by - h * dx / len)),
     };
     obraz.polygon(head);
 }

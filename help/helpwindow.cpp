@@ -1,7 +1,7 @@
 #include "helpwindow.h"
 
 #include "colors.h"
-#include "fontfaces.h"
+#include "widgetfonts.h"
 #include "productinfo.h"
 #include "resourcepaths.h"
 

@@ -1,7 +1,7 @@
 #include "tform2.h"
 
 #include "colors.h"
-#include "fontfaces.h"
+#include "widgetfonts.h"
 #include "helpwindow.h"
 #include "productinfo.h"
 

@@ -2,7 +2,7 @@
 
 #include "colors.h"
 #include "descriptiontext.h"
-#include "fontfaces.h"
+#include "widgetfonts.h"
 #include "helpwindow.h"
 #include "linklabel.h"
 #include "productinfo.h"

@@ -16,11 +16,11 @@ ImageView::ImageView(int width, int height, QWidget *parent)
 
 void ImageView::showChanges()
 {
-    update(m_canvas.takeChangedArea());
+    update(toQRect(m_canvas.takeChangedArea()));
 }
 
 void ImageView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_canvas.image(), event->rect());
+    painter.drawImage(event->rect(), canvasImage(m_canvas), event->rect());
 }

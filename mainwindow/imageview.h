@@ -1,6 +1,7 @@
 #pragma once
 
 #include "canvas.h"
+#include "canvasimage.h"
 
 #include <QAccessible>
 #include <QWidget>

@@ -5,7 +5,7 @@
 #include "captionbox.h"
 #include "colors.h"
 #include "errormessage.h"
-#include "fontfaces.h"
+#include "widgetfonts.h"
 #include "imageview.h"
 #include "menubar.h"
 #include "numbertext.h"

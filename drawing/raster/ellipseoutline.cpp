@@ -4,7 +4,7 @@ namespace {
 
 // Exact comparison of directions (y up) by their angle counter-clockwise from +x,
 // in [0, 360 degrees); `fullTurn` counts a direction along +x as 360 degrees.
-int quarter(QPoint v, bool fullTurn)
+int quarter(Point v, bool fullTurn)
 {
     if (v.x() > 0 && v.y() == 0 && fullTurn)
         return 4;
@@ -19,13 +19,13 @@ int quarter(QPoint v, bool fullTurn)
     return 0;  // zero vector
 }
 
-long long cross(QPoint a, QPoint b)
+long long cross(Point a, Point b)
 {
     return static_cast<long long>(a.x()) * b.y() - static_cast<long long>(a.y()) * b.x();
 }
 
 // -1, 0, 1 as the angle of a is smaller, equal or larger than that of b.
-int compareAngles(QPoint a, bool aFullTurn, QPoint b)
+int compareAngles(Point a, bool aFullTurn, Point b)
 {
     const int qa = quarter(a, aFullTurn);
     const int qb = quarter(b, false);
@@ -55,7 +55,7 @@ EllipseOutline::EllipseOutline(int left, int top, int width, int height)
     Step s{left, left + static_cast<int>(a), top + static_cast<int>((b + 1) / 2), 0};
     s.yUpper = s.yLower - static_cast<int>(bOdd);
     do {
-        m_steps.append(s);
+        m_steps.push_back(s);
         const long long e2 = 2 * err;
         if (e2 <= dy) {
             ++s.yLower;
@@ -70,7 +70,7 @@ EllipseOutline::EllipseOutline(int left, int top, int width, int height)
     } while (s.xLeft <= s.xRight);
 }
 
-QPoint EllipseOutline::point(int position) const
+Point EllipseOutline::point(int position) const
 {
     const int count = static_cast<int>(m_steps.size());
     const int k = position % count;
@@ -96,9 +96,9 @@ QPoint EllipseOutline::point(int position) const
 
 // Each quadrant is measured from its own centre, so the four quadrants are exact
 // mirror images of each other.
-QPoint EllipseOutline::direction(int position) const
+Point EllipseOutline::direction(int position) const
 {
-    const QPoint p = point(position);
+    const Point p = point(position);
     const int count = static_cast<int>(m_steps.size());
     const int quadrant = position / count;
     const int cx = (quadrant == 1 || quadrant == 2) ? m_upperLeft.x() : m_centre.x();
@@ -106,7 +106,7 @@ QPoint EllipseOutline::direction(int position) const
     return {p.x() - cx, cy - p.y()};
 }
 
-QPoint EllipseOutline::rayDirection(QPoint p) const
+Point EllipseOutline::rayDirection(Point p) const
 {
     return {p.x() - m_centre.x(), m_centre.y() - p.y()};
 }
@@ -116,7 +116,7 @@ QPoint EllipseOutline::rayDirection(QPoint p) const
 // strictly past it. Past the last position it wraps to the first.
 // The angles of the positions never decrease along the outline, so the position
 // is found by bisection.
-int EllipseOutline::positionOnRay(QPoint ray) const
+int EllipseOutline::positionOnRay(Point ray) const
 {
     const bool strict = ray.y() < 0;
     const int lastQuadrantStart = 3 * static_cast<int>(m_steps.size());
@@ -140,10 +140,10 @@ int EllipseOutline::positionOnRay(QPoint ray) const
 // picks. Rays that pick the same position give the whole ellipse, unless the end
 // ray lies a little counter-clockwise of the start ray: that arc is shorter than
 // one step of the outline and is empty.
-EllipseOutline::Span EllipseOutline::arcSpan(QPoint start, QPoint end) const
+EllipseOutline::Span EllipseOutline::arcSpan(Point start, Point end) const
 {
-    const QPoint startRay = rayDirection(start);
-    const QPoint endRay = rayDirection(end);
+    const Point startRay = rayDirection(start);
+    const Point endRay = rayDirection(end);
     const int first = positionOnRay(startRay);
     int last = positionOnRay(endRay);
     if (last == first && cross(startRay, endRay) > 0)

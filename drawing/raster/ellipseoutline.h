@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QPoint>
-#include <QVarLengthArray>
+#include "geometry.h"
+
+#include <vector>
 
 // Outline pixels of the ellipse inscribed in the box left <= x < left + width,
 // top <= y < top + height (both at least 3): an integer midpoint walk (Zingl's
@@ -16,7 +17,7 @@ public:
     EllipseOutline(int left, int top, int width, int height);
 
     int size() const { return 4 * static_cast<int>(m_steps.size()); }
-    QPoint point(int position) const;
+    Point point(int position) const;
 
     // The positions an arc counter-clockwise from the ray through `start` to the
     // ray through `end` runs through: first ... last - 1, with last possibly past
@@ -25,7 +26,7 @@ public:
         int first;
         int last;
     };
-    Span arcSpan(QPoint start, QPoint end) const;
+    Span arcSpan(Point start, Point end) const;
 
 private:
     // One step of the walk: the columns of the left and right half, the rows of
@@ -35,11 +36,11 @@ private:
     };
 
     // Direction of a position from the centre of its quadrant, y pointing up.
-    QPoint direction(int position) const;
-    QPoint rayDirection(QPoint p) const;
-    int positionOnRay(QPoint ray) const;
+    Point direction(int position) const;
+    Point rayDirection(Point p) const;
+    int positionOnRay(Point ray) const;
 
-    QVarLengthArray<Step, 128> m_steps;
-    QPoint m_centre;       // (left + width / 2, top + height / 2)
-    QPoint m_upperLeft;    // the centre mirrored for the left and upper halves
+    std::vector<Step> m_steps;
+    Point m_centre;       // (left + width / 2, top + height / 2)
+    Point m_upperLeft;    // the centre mirrored for the left and upper halves
 };

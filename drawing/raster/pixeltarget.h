@@ -1,29 +1,30 @@
 #pragma once
 
-#include <QImage>
-#include <QRect>
+#include "geometry.h"
+#include "pixelbuffer.h"
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstring>
 
-// Direct, clipped access to the pixels of an RGB32 image for the rasterisers.
+// Direct, clipped access to the pixels of a picture for the rasterisers.
 // The bounding box of the pixels written is added to `written` when the target
 // goes out of scope.
 class PixelTarget {
 public:
-    PixelTarget(QImage &image, QRect &written)
-        : m_bits(reinterpret_cast<QRgb *>(image.bits()))
-        , m_stride(image.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb)))
-        , m_width(image.width())
-        , m_height(image.height())
+    PixelTarget(PixelBuffer &pixels, Rect &written)
+        : m_bits(pixels.bits())
+        , m_stride(pixels.width())
+        , m_width(pixels.width())
+        , m_height(pixels.height())
         , m_written(written)
     {
     }
     ~PixelTarget()
     {
         if (m_left <= m_right)
-            m_written |= QRect(QPoint(m_left, m_top), QPoint(m_right, m_bottom));
+            m_written |= Rect(m_left, m_top, m_right - m_left + 1, m_bottom - m_top + 1);
     }
     PixelTarget(const PixelTarget &) = delete;
     PixelTarget &operator=(const PixelTarget &) = delete;
@@ -31,7 +32,7 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
 
-    void plot(int x, int y, QRgb color)
+    void plot(int x, int y, Rgb color)
     {
         if (static_cast<unsigned>(x) < static_cast<unsigned>(m_width)
             && static_cast<unsigned>(y) < static_cast<unsigned>(m_height)) {
@@ -41,7 +42,7 @@ public:
     }
 
     // Pixels x0 <= x < x1 of row y.
-    void span(int y, int x0, int x1, QRgb color)
+    void span(int y, int x0, int x1, Rgb color)
     {
         if (static_cast<unsigned>(y) >= static_cast<unsigned>(m_height))
             return;
@@ -55,7 +56,7 @@ public:
 
     // Pixels x0 <= x < x1, y0 <= y < y1: the first row is filled, the others are
     // copies of it (a block copy is much faster than filling pixel by pixel).
-    void fillRect(int x0, int y0, int x1, int y1, QRgb color)
+    void fillRect(int x0, int y0, int x1, int y1, Rgb color)
     {
         x0 = std::max(x0, 0);
         x1 = std::min(x1, m_width);
@@ -63,10 +64,10 @@ public:
         y1 = std::min(y1, m_height);
         if (x0 >= x1 || y0 >= y1)
             return;
-        const QRgb *first = m_bits + y0 * m_stride + x0;
+        const Rgb *first = m_bits + y0 * m_stride + x0;
         std::fill(m_bits + y0 * m_stride + x0, m_bits + y0 * m_stride + x1, color);
         for (int y = y0 + 1; y < y1; ++y)
-            std::memcpy(m_bits + y * m_stride + x0, first, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+            std::memcpy(m_bits + y * m_stride + x0, first, static_cast<std::size_t>(x1 - x0) * sizeof(Rgb));
         wrote(x0, y0, x1 - 1, y1 - 1);
     }
 
@@ -79,10 +80,10 @@ private:
         m_bottom = std::max(m_bottom, bottom);
     }
 
-    QRgb *m_bits;
-    qsizetype m_stride;
+    Rgb *m_bits;
+    std::ptrdiff_t m_stride;
     int m_width;
     int m_height;
-    QRect &m_written;
+    Rect &m_written;
     int m_left = INT_MAX, m_top = INT_MAX, m_right = INT_MIN, m_bottom = INT_MIN;
 };

@@ -4,7 +4,7 @@
 
 #include <cstdlib>
 
-void drawThinLine(PixelTarget &target, QPoint from, QPoint to, QRgb color)
+void drawThinLine(PixelTarget &target, Point from, Point to, Rgb color)
 {
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();

@@ -14,7 +14,7 @@ int roundHalfUp(double value)
     return static_cast<int>(std::floor(value + 0.5));
 }
 
-void endBlock(PixelTarget &target, QPoint p, int width, QRgb color)
+void endBlock(PixelTarget &target, Point p, int width, Rgb color)
 {
     const int x0 = p.x() - width / 2;
     const int y0 = p.y() - width / 2;
@@ -24,7 +24,7 @@ void endBlock(PixelTarget &target, QPoint p, int width, QRgb color)
 // The body of a slanted segment: a parallelogram whose sides are the segment
 // moved across it by about half the width on either side (the wider half goes
 // up or right of the direction of drawing).
-void slantedBody(PixelTarget &target, QPoint from, QPoint to, int width, QRgb color)
+void slantedBody(PixelTarget &target, Point from, Point to, int width, Rgb color)
 {
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
@@ -32,29 +32,29 @@ void slantedBody(PixelTarget &target, QPoint from, QPoint to, int width, QRgb co
     const double widthX = width * std::abs(dy) / length;
     const double widthY = width * std::abs(dx) / length;
 
-    QPoint narrow(roundHalfUp(widthX / 2), roundHalfUp(widthY / 2));
-    QPoint wide(roundHalfUp((widthX + 1) / 2), roundHalfUp((widthY + 1) / 2));
+    Point narrow(roundHalfUp(widthX / 2), roundHalfUp(widthY / 2));
+    Point wide(roundHalfUp((widthX + 1) / 2), roundHalfUp((widthY + 1) / 2));
     if (dx < 0) {
-        wide.ry() = -wide.y();
-        narrow.ry() = -narrow.y();
+        wide = Point(wide.x(), -wide.y());
+        narrow = Point(narrow.x(), -narrow.y());
     }
     if (dy < 0) {
         std::swap(narrow, wide);
-        wide.rx() = -wide.x();
-        narrow.rx() = -narrow.x();
+        wide = Point(-wide.x(), wide.y());
+        narrow = Point(-narrow.x(), narrow.y());
     }
-    const std::array<QPoint, 4> corners{
-        QPoint(from.x() - narrow.x(), from.y() + narrow.y()),
-        QPoint(from.x() + wide.x(), from.y() - wide.y()),
-        QPoint(to.x() + wide.x(), to.y() - wide.y()),
-        QPoint(to.x() - narrow.x(), to.y() + narrow.y()),
+    const std::array<Point, 4> corners{
+        Point(from.x() - narrow.x(), from.y() + narrow.y()),
+        Point(from.x() + wide.x(), from.y() - wide.y()),
+        Point(to.x() + wide.x(), to.y() - wide.y()),
+        Point(to.x() - narrow.x(), to.y() + narrow.y()),
     };
     fillPolygon(target, corners, color);
 }
 
 } // namespace
 
-void drawWideLine(PixelTarget &target, QPoint from, QPoint to, int width, QRgb color)
+void drawWideLine(PixelTarget &target, Point from, Point to, int width, Rgb color)
 {
     endBlock(target, from, width, color);
     endBlock(target, to, width, color);

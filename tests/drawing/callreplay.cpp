@@ -1,5 +1,7 @@
 #include "callreplay.h"
 
+#include "canvasimage.h"
+
 #include <QColor>
 #include <QHash>
 #include <QList>
@@ -127,7 +129,7 @@ bool CallReplay::execute(const QStringList &tokens)
             m_error = QStringLiteral("file name missing");
             return false;
         }
-        m_snapshots.push_back({tokens[1], canvas.image().copy()});
+        m_snapshots.push_back({tokens[1], canvasImage(canvas).copy()});
         return true;
     }
 
@@ -172,9 +174,9 @@ bool CallReplay::execute(const QStringList &tokens)
             m_error = QStringLiteral("polygon needs pairs of coordinates");
             return false;
         }
-        QList<QPoint> points;
+        std::vector<Point> points;
         for (qsizetype i = 0; i < a.size(); i += 2)
-            points.append(QPoint(a[i], a[i + 1]));
+            points.emplace_back(a[i], a[i + 1]);
         canvas.polygon(points);
     } else {
         m_error = QStringLiteral("unknown call");

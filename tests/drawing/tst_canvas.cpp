@@ -1,15 +1,15 @@
 #include <QTest>
 
+#include "bakedfont.h"
 #include "callreplay.h"
 #include "canvas.h"
-#include "fontfaces.h"
+#include "canvasimage.h"
 #include "imagecompare.h"
+#include "textsample.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QFontMetrics>
-#include <QPainter>
 
 #include <algorithm>
 #include <functional>
@@ -40,6 +40,8 @@ private slots:
     void textPixels();
     void textWithClearBrushLeavesBackground();
     void symbolFaceShowsGreek();
+    void missingCharacterShows_data();
+    void missingCharacterShows();
     void drawCopies_data();
     void drawCopies();
     void drawClipsAtTheEdges();
@@ -79,18 +81,17 @@ void TestCanvas::newCanvasState()
     const Canvas canvas(7, 5);
     QCOMPARE(canvas.width(), 7);
     QCOMPARE(canvas.height(), 5);
-    QCOMPARE(canvas.image().format(), QImage::Format_RGB32);
-    QCOMPARE(canvas.penColor(), colors::clBlack);
+        QCOMPARE(canvas.penColor(), colors::clBlack);
     QCOMPARE(canvas.penWidth(), 1);
     QCOMPARE(canvas.brushColor(), colors::clWhite);
-    QCOMPARE(canvas.penPos(), QPoint(0, 0));
-    QCOMPARE(canvas.font().face, QStringLiteral("MS Shell Dlg 2"));
+    QCOMPARE(canvas.penPos(), Point(0, 0));
+    QVERIFY(canvas.font().face == u"MS Shell Dlg 2");
     QCOMPARE(canvas.font().height, -11);
     QCOMPARE(canvas.font().bold, false);
     QCOMPARE(canvas.font().underline, false);
     for (int y = 0; y < 5; ++y)
         for (int x = 0; x < 7; ++x)
-            QCOMPARE(canvas.image().pixel(x, y), colors::clWhite);
+            QCOMPARE(canvasImage(canvas).pixel(x, y), colors::clWhite);
 }
 
 void TestCanvas::fontSize_data()
@@ -136,10 +137,13 @@ int pixelsOf(const QImage &image, QRect area, QRgb color)
 }
 
 // The text cell as the canvas lays it out: advance wide, ascent + descent high.
-QRect textCell(QPoint topLeft, const CanvasFont &font, const QString &shownText)
+QRect textCell(QPoint topLeft, const CanvasFont &font, std::u16string_view text)
 {
-    const QFontMetrics metrics(makeFont(font.face, -font.height, font.bold, font.underline));
-    return {topLeft, QSize(metrics.horizontalAdvance(shownText), metrics.ascent() + metrics.descent())};
+    const BakedFont &baked = bakedFont(font);
+    int width = 0;
+    for (const char16_t c : text)
+        width += baked.glyph(c).advance;
+    return {topLeft, QSize(width, baked.ascent + baked.descent)};
 }
 
 } // namespace
@@ -149,11 +153,11 @@ void TestCanvas::textCellIsOpaqueInBrushColour()
     Canvas canvas(60, 30);
     canvas.setBrushColor(colors::clRed);
     canvas.setPenColor(colors::clBlue);
-    canvas.textOut(5, 4, QStringLiteral("10"));
-    const QRect cell = textCell(QPoint(5, 4), canvas.font(), QStringLiteral("10"));
+    canvas.textOut(5, 4, u"10");
+    const QRect cell = textCell(QPoint(5, 4), canvas.font(), u"10");
     QVERIFY(cell.width() > 4 && cell.height() > 8);
 
-    const QImage &image = canvas.image();
+    const QImage &image = canvasImage(canvas);
     QCOMPARE(pixelsOutside(image, cell, {colors::clRed, colors::clWindowText}), 0);
     QVERIFY(pixelsOf(image, cell, colors::clWindowText) > 4);
     QCOMPARE(image.pixel(cell.topLeft()), colors::clRed);
@@ -169,52 +173,31 @@ void TestCanvas::textPixels_data()
     QTest::addColumn<CanvasFont>("font");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("file");
-    const CanvasFont dialog{QStringLiteral("MS Shell Dlg 2"), -11};
-    const CanvasFont sansSerif{QStringLiteral("MS Sans Serif"), -11};
-    const CanvasFont arialBold{QStringLiteral("Arial"), -12, true};
+    const CanvasFont dialog{u"MS Shell Dlg 2", -11};
+    const CanvasFont sansSerif{u"MS Sans Serif", -11};
+    const CanvasFont arialBold{u"Arial", -12, true};
     QTest::addRow("chart angle label") << dialog << QStringLiteral("-30") << "chart_angle";
     QTest::addRow("chart unit") << sansSerif << QStringLiteral("t [sec]") << "chart_unit";
-    QTest::addRow("Symbol theta 10 pt") << CanvasFont{QStringLiteral("Symbol"), -13} << QStringLiteral("q")
+    QTest::addRow("Symbol theta 10 pt") << CanvasFont{u"Symbol", -13} << QStringLiteral("q")
                                         << "symbol_theta";
-    QTest::addRow("Symbol text") << CanvasFont{QStringLiteral("Symbol"), -12} << QStringLiteral("b < w - 2")
+    QTest::addRow("Symbol text") << CanvasFont{u"Symbol", -12} << QStringLiteral("b < w - 2")
                                  << "symbol_text";
     QTest::addRow("weight label") << arialBold << QStringLiteral("Q") << "weight_label";
     QTest::addRow("Polish letters") << dialog << QStringLiteral("Wyczyść, żółw") << "polish_letters";
-    QTest::addRow("underlined") << CanvasFont{QStringLiteral("Arial"), -12, false, true}
+    QTest::addRow("underlined") << CanvasFont{u"Arial", -12, false, true}
                                 << QStringLiteral("link") << "underlined";
     QTest::addRow("kerning pairs") << dialog << QStringLiteral("AVAWAY To") << "kerning_pairs";
     QTest::addRow("kerning pairs, bold") << arialBold << QStringLiteral("LTAVYT") << "kerning_pairs_bold";
 }
 
-// The canvas gives the reference pixels, and so does Qt drawing the whole string in
-// the font the windows' labels use: labels and pictures show text alike.
 void TestCanvas::textPixels()
 {
     QFETCH(CanvasFont, font);
     QFETCH(QString, text);
     QFETCH(QString, file);
-    const QString reference = textDir + u'/' + file + QStringLiteral(".png");
 
-    Canvas canvas(140, 30);
-    canvas.setFont(font);
-    canvas.setBrushColor(colors::clRed);
-    canvas.textOut(3, 4, text);
-    QString differences = referenceDifferences(canvas.image(), reference);
-    QVERIFY2(differences.isEmpty(), qPrintable(differences));
-
-    const QString shown = displayText(font.face, text);
-    const QFont labelFont = makeFont(font.face, -font.height, font.bold, font.underline);
-    const QFontMetrics metrics(labelFont);
-    QImage label(140, 30, QImage::Format_RGB32);
-    label.fill(colors::clWhite);
-    QPainter painter(&label);
-    painter.fillRect(3, 4, metrics.horizontalAdvance(shown), metrics.ascent() + metrics.descent(),
-                     QColor(colors::clRed));
-    painter.setFont(labelFont);
-    painter.setPen(QColor(colors::clWindowText));
-    painter.drawText(3, 4 + metrics.ascent(), shown);
-    painter.end();
-    differences = referenceDifferences(label, reference);
+    const Canvas canvas = textSample(font, text, 140);
+    const QString differences = referenceDifferences(canvasImage(canvas), textDir + u'/' + file + QStringLiteral(".png"));
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
@@ -223,24 +206,52 @@ void TestCanvas::textWithClearBrushLeavesBackground()
     Canvas canvas(40, 20);
     canvas.fill(colors::clSilver);
     canvas.setBrushClear();
-    canvas.textOut(2, 2, QStringLiteral("30"));
-    const QImage &image = canvas.image();
+    canvas.textOut(2, 2, u"30");
+    const QImage &image = canvasImage(canvas);
     QCOMPARE(pixelsOutside(image, image.rect(), {colors::clSilver, colors::clWindowText}), 0);
     QVERIFY(pixelsOf(image, image.rect(), colors::clWindowText) > 4);
 }
 
 void TestCanvas::symbolFaceShowsGreek()
 {
-    const auto render = [](const QString &face, const QString &text) {
+    const auto render = [](std::u16string_view face, std::u16string_view text) {
         Canvas canvas(20, 20);
-        canvas.setFont({face, -12});
+        canvas.setFont({std::u16string(face), -12});
         canvas.textOut(0, 0, text);
-        return canvas.image();
+        return canvasImage(canvas).copy();
     };
     // "Symbol" shares its stand-in face with "Times New Roman".
-    const QImage theta = render(QStringLiteral("Symbol"), QStringLiteral("q"));
-    QCOMPARE(theta, render(QStringLiteral("Times New Roman"), QString(QChar(0x03B8))));
-    QVERIFY(theta != render(QStringLiteral("Times New Roman"), QStringLiteral("q")));
+    const QImage theta = render(u"Symbol", u"q");
+    QCOMPARE(theta, render(u"Times New Roman", u"\u03B8"));
+    QVERIFY(theta != render(u"Times New Roman", u"q"));
+}
+
+// A character no baked font has (here a CJK ideograph, and one outside the basic
+// plane) shows as the replacement character instead of vanishing, in every font.
+void TestCanvas::missingCharacterShows_data()
+{
+    QTest::addColumn<CanvasFont>("font");
+    for (const BakedFont &baked : bakedFonts()) {
+        const CanvasFont font{std::u16string(baked.family), -baked.pixelHeight, baked.bold, baked.underline};
+        QTest::addRow("%s %d px%s%s", qPrintable(QString::fromStdU16String(font.face)), baked.pixelHeight,
+                      baked.bold ? " bold" : "", baked.underline ? " underlined" : "")
+            << font;
+    }
+}
+
+void TestCanvas::missingCharacterShows()
+{
+    QFETCH(CanvasFont, font);
+    const auto render = [&](std::u16string_view text) {
+        Canvas canvas(40, 20);
+        canvas.setFont(font);
+        canvas.textOut(2, 2, text);
+        return canvasImage(canvas).copy();
+    };
+    const QImage replacement = render(u"a\uFFFDb");
+    QCOMPARE(render(u"a\u4E2Db"), replacement);
+    QCOMPARE(render(u"a\U0001F600b"), replacement);
+    QVERIFY(replacement != render(u"ab"));
 }
 
 void TestCanvas::drawCopies_data()
@@ -264,7 +275,7 @@ void TestCanvas::drawCopies()
     Canvas target(10, 10);
     target.fill(colors::clBlue);
     target.draw(3, 5, picture);
-    const QImage &image = target.image();
+    const QImage &image = canvasImage(target);
     QCOMPARE(pixelsOf(image, QRect(3, 6, 4, 1), colors::clRed), 4);
     QCOMPARE(pixelsOf(image, QRect(3, 5, 4, 1), whereWhite), 4);
     QCOMPARE(pixelsOf(image, QRect(3, 7, 4, 1), whereWhite), 4);
@@ -278,7 +289,7 @@ void TestCanvas::drawClipsAtTheEdges()
     Canvas target(8, 8);
     target.draw(-2, 6, picture);
     target.draw(6, -3, picture);
-    const QImage &image = target.image();
+    const QImage &image = canvasImage(target);
     QCOMPARE(pixelsOf(image, image.rect(), colors::clRed), 3 * 2 + 2 * 2);
     QCOMPARE(pixelsOf(image, QRect(0, 6, 3, 2), colors::clRed), 6);
     QCOMPARE(pixelsOf(image, QRect(6, 0, 2, 2), colors::clRed), 4);
@@ -288,12 +299,12 @@ void TestCanvas::penPositionFollowsLineTo()
 {
     Canvas canvas(10, 10);
     canvas.moveTo(2, 3);
-    QCOMPARE(canvas.penPos(), QPoint(2, 3));
+    QCOMPARE(canvas.penPos(), Point(2, 3));
     canvas.lineTo(7, 8);
-    QCOMPARE(canvas.penPos(), QPoint(7, 8));
+    QCOMPARE(canvas.penPos(), Point(7, 8));
     canvas.lineTo(7, 1);
-    QCOMPARE(canvas.image().pixel(7, 8), colors::clBlack);
-    QCOMPARE(canvas.image().pixel(7, 1), colors::clWhite);
+    QCOMPARE(canvasImage(canvas).pixel(7, 8), colors::clBlack);
+    QCOMPARE(canvasImage(canvas).pixel(7, 1), colors::clWhite);
 }
 
 namespace {
@@ -326,7 +337,7 @@ void TestCanvas::arcBetweenCloseRays()
     QFETCH(QList<QPoint>, expected);
     Canvas canvas(160, 64);
     canvas.arc(41, -20, 121, 60, 81, 60, endRay.x(), endRay.y());
-    QCOMPARE(pixelsOfColor(canvas.image(), colors::clBlack), expected);
+    QCOMPARE(pixelsOfColor(canvasImage(canvas), colors::clBlack), expected);
 }
 
 // Close rays the other way round sweep almost a whole turn: the whole outline.
@@ -336,8 +347,8 @@ void TestCanvas::arcNearlyAWholeTurn()
     nearly.arc(41, -20, 121, 60, 82, 60, 81, 60);
     Canvas whole(160, 64);
     whole.arc(41, -20, 121, 60, 82, 60, 82, 60);
-    QCOMPARE(nearly.image(), whole.image());
-    QVERIFY(pixelsOfColor(whole.image(), colors::clBlack).size() > 100);
+    QCOMPARE(canvasImage(nearly), canvasImage(whole));
+    QVERIFY(pixelsOfColor(canvasImage(whole), colors::clBlack).size() > 100);
 }
 
 namespace {
@@ -377,16 +388,16 @@ void TestCanvas::changedAreaIsWhatWasDrawn_data()
     });
     QTest::addRow("arc") << Drawing([](Canvas &c) { c.arc(2, 2, 40, 30, 40, 16, 21, 2); });
     QTest::addRow("polygon") << Drawing([](Canvas &c) {
-        const QPoint points[] = {{12, 3}, {30, 20}, {4, 17}};
+        const Point points[] = {{12, 3}, {30, 20}, {4, 17}};
         c.polygon(points);
     });
     QTest::addRow("text on its brush") << Drawing([](Canvas &c) {
         c.setBrushColor(colors::clSilver);
-        c.textOut(7, 9, QStringLiteral("Qy"));
+        c.textOut(7, 9, u"Qy");
     });
     QTest::addRow("transparent picture") << Drawing([](Canvas &c) {
         Canvas label(20, 14);
-        label.textOut(0, 0, QStringLiteral("N"));
+        label.textOut(0, 0, u"N");
         label.setTransparent(true);
         c.draw(9, 11, label);
     });
@@ -406,13 +417,13 @@ void TestCanvas::changedAreaIsWhatWasDrawn()
 {
     QFETCH(Drawing, draw);
     Canvas canvas(90, 80);
-    QCOMPARE(canvas.takeChangedArea(), QRect(0, 0, 90, 80));
+    QCOMPARE(toQRect(canvas.takeChangedArea()), QRect(0, 0, 90, 80));
     QVERIFY(canvas.takeChangedArea().isEmpty());
 
     draw(canvas);
-    const QRect drawn = boundsOfNonWhite(canvas.image());
+    const QRect drawn = boundsOfNonWhite(canvasImage(canvas));
     QVERIFY(!drawn.isEmpty());
-    QCOMPARE(canvas.takeChangedArea(), drawn);
+    QCOMPARE(toQRect(canvas.takeChangedArea()), drawn);
     QVERIFY(canvas.takeChangedArea().isEmpty());
 }
 

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "canvas.h"
+#include "canvasimage.h"
 #include "imagecompare.h"
 #include "pendulumpicture.h"
 #include "wektor.h"
@@ -54,7 +55,7 @@ void TestPendulumPicture::picture()
     Canvas wykres1(160, 240);
     drawPendulum(wykres1, kat, length);
     const QString differences =
-        referenceDifferences(wykres1.image(), pictureDir + u'/' + file + QStringLiteral(".png"));
+        referenceDifferences(canvasImage(wykres1), pictureDir + u'/' + file + QStringLiteral(".png"));
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
@@ -63,7 +64,7 @@ void TestPendulumPicture::forcesAtRest()
 {
     Canvas wykres1(160, 240);
     drawPendulum(wykres1, 0.0, 0.5);
-    const QImage &image = wykres1.image();
+    const QImage &image = canvasImage(wykres1);
     for (int y = 20; y <= 70; ++y)
         QCOMPARE(image.pixel(80, y), colors::clRed);
     QCOMPARE(image.pixel(80, 19), colors::clSilver);
@@ -77,7 +78,7 @@ void TestPendulumPicture::bobIsCentredOnTheWeightArrow()
 {
     Canvas wykres1(160, 240);
     drawPendulum(wykres1, startAngle, 0.5);
-    const QImage &image = wykres1.image();
+    const QImage &image = canvasImage(wykres1);
     QCOMPARE(image.pixel(68, 68), colors::clRed);
     QCOMPARE(image.pixel(59, 68), colors::clWhite);
     QCOMPARE(image.pixel(60, 68), colors::clRed);
@@ -99,7 +100,7 @@ void TestPendulumPicture::copiedOntoTheView()
     QCOMPARE(wykres1.brushColor(), colors::clBlue);
     Canvas fresh(160, 240);
     drawPendulum(fresh, startAngle, 0.5);
-    QCOMPARE(wykres1.image(), fresh.image());
+    QCOMPARE(canvasImage(wykres1), canvasImage(fresh));
 }
 
 // An arrow of no length is a single point: no head, nothing drawn.
@@ -109,7 +110,8 @@ void TestPendulumPicture::arrowWithoutLength()
     obraz.setPenColor(colors::clRed);
     obraz.setBrushColor(colors::clRed);
     wektor(obraz, 10, 10, 10, 10);
-    QCOMPARE(obraz.image(), Canvas(20, 20).image());
+    const Canvas fresh(20, 20);
+    QCOMPARE(canvasImage(obraz), canvasImage(fresh));
 }
 
 QTEST_MAIN(TestPendulumPicture)

@@ -1,6 +1,7 @@
 #include <QTest>
 
 #include "canvas.h"
+#include "canvasimage.h"
 #include "imagecompare.h"
 #include "motionmodel.h"
 #include "plot.h"
@@ -100,7 +101,8 @@ void TestPlot::background()
 {
     QFETCH(QPoint, pixel);
     QFETCH(QRgb, color);
-    QCOMPARE(chart().image().pixel(pixel), color);
+    const Canvas wykres2 = chart();
+    QCOMPARE(canvasImage(wykres2).pixel(pixel), color);
 }
 
 void TestPlot::backgroundErasesTraces()
@@ -108,9 +110,10 @@ void TestPlot::backgroundErasesTraces()
     Canvas wykres2 = chart();
     TracePoints points;
     run(wykres2, points, startUp, 1);
-    QVERIFY(pixelsOf(wykres2.image(), colors::clRed).count > 0);
+    QVERIFY(pixelsOf(canvasImage(wykres2), colors::clRed).count > 0);
     drawPlotBackground(wykres2);
-    QCOMPARE(wykres2.image(), chart().image());
+    const Canvas empty = chart();
+    QCOMPARE(canvasImage(wykres2), canvasImage(empty));
 }
 
 // A run at the start-up settings: 45 px above the zero line at t = 0, and
@@ -122,7 +125,8 @@ void TestPlot::firstSegment()
     extendTrace(wykres2, points, 0.0, evaluateMotion(startUp, 0.0).kat, 1);
     QCOMPARE(points.xstary, 31);
     QCOMPARE(points.ystary, 65);
-    QCOMPARE(wykres2.image(), chart().image());
+    const Canvas empty = chart();
+    QCOMPARE(canvasImage(wykres2), canvasImage(empty));
 
     const double t = static_cast<double>(1.0L / 18);
     extendTrace(wykres2, points, t, evaluateMotion(startUp, t).kat, 1);
@@ -136,7 +140,7 @@ void TestPlot::firstSegment()
     expected.setPenWidth(2);
     expected.moveTo(31, 65);
     expected.lineTo(32, 66);
-    const QString differences = pixelDifferences(wykres2.image(), expected.image());
+    const QString differences = pixelDifferences(canvasImage(wykres2), canvasImage(expected));
     QVERIFY2(differences.isEmpty(), qPrintable(differences));
 }
 
@@ -151,7 +155,7 @@ void TestPlot::runToTheTimeLimit()
     QCOMPARE(points.xstary, 31);
 
     // The width-2 pen covers one pixel up and left of each point.
-    const Bounds red = pixelsOf(wykres2.image(), colors::clRed);
+    const Bounds red = pixelsOf(canvasImage(wykres2), colors::clRed);
     QCOMPARE(red.right, 386);
     QCOMPARE(red.left, 30);
     QCOMPARE(red.top, 34);
@@ -182,7 +186,7 @@ void TestPlot::traceColour()
     QCOMPARE(wykres2.penColor(), expected);
     QCOMPARE(wykres2.penWidth(), 2);
     // 0.1 rad is 5.73 degrees, 17 px above the zero line.
-    QCOMPARE(wykres2.image().pixel(40, 93), expected);
+    QCOMPARE(canvasImage(wykres2).pixel(40, 93), expected);
 }
 
 // The background is composed on a picture of its own, so clearing the chart
@@ -196,7 +200,7 @@ void TestPlot::penSurvivesTheBackground()
     QCOMPARE(wykres2.penColor(), colors::clBlue);
     QCOMPARE(wykres2.penWidth(), 2);
     run(wykres2, points, startUp, 0);
-    QVERIFY(pixelsOf(wykres2.image(), colors::clBlue).count > 0);
+    QVERIFY(pixelsOf(canvasImage(wykres2), colors::clBlue).count > 0);
 }
 
 QTEST_MAIN(TestPlot)

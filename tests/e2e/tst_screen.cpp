@@ -31,7 +31,7 @@ QString screenDifferences(const TForm1 &form)
 {
     QStringList differences;
     for (const auto &[name, view] : {std::pair{"wykres1", form.wykres1}, std::pair{"wykres2", form.wykres2}}) {
-        const QString shown = pixelDifferences(xdisplay::shownOnScreen(*view), view->canvas().image());
+        const QString shown = pixelDifferences(xdisplay::shownOnScreen(*view), canvasImage(view->canvas()));
         if (!shown.isEmpty())
             differences << QStringLiteral("%1: %2").arg(QLatin1String(name), shown);
     }

@@ -338,7 +338,7 @@ void TestMainWindow::unmovedLabelsKeepDesignPosition()
 void TestMainWindow::kindOfMotionRelabelsDamping()
 {
     QCOMPARE(form->Label4->text(), QStringLiteral("0"));
-    const QImage pendulum = form->wykres1->canvas().image().copy();
+    const QImage pendulum = canvasImage(form->wykres1->canvas()).copy();
     form->opcje1->item(1)->click();
     QCOMPARE(form->Label4->text(), QStringLiteral("2"));
     QCOMPARE(form->Label4->pos(), QPoint(418, 124));
@@ -349,26 +349,26 @@ void TestMainWindow::kindOfMotionRelabelsDamping()
     form->opcje1->item(1)->click();
     QCOMPARE(form->Label4->text(), local(QStringLiteral("2.3")));
     QCOMPARE(form->Label4->x(), 434);
-    QCOMPARE(form->wykres1->canvas().image(), pendulum);
+    QCOMPARE(canvasImage(form->wykres1->canvas()), pendulum);
 }
 
 void TestMainWindow::dampingSliderNeverRedrawsPendulum()
 {
     czas = 0.5;  // a redraw would now show the pendulum swung away from full amplitude
-    const QImage pendulum = form->wykres1->canvas().image().copy();
+    const QImage pendulum = canvasImage(form->wykres1->canvas()).copy();
     for (int T : {1, 50, 100})
         form->tlumienie->setValue(T);
-    QCOMPARE(form->wykres1->canvas().image(), pendulum);
+    QCOMPARE(canvasImage(form->wykres1->canvas()), pendulum);
 }
 
 void TestMainWindow::lengthAndAmplitudeRedrawPendulum()
 {
-    const QImage startUp = form->wykres1->canvas().image().copy();
+    const QImage startUp = canvasImage(form->wykres1->canvas()).copy();
     form->dlugosc->setValue(15);
-    const QImage longer = form->wykres1->canvas().image().copy();
+    const QImage longer = canvasImage(form->wykres1->canvas()).copy();
     QVERIFY(longer != startUp);
     form->wychyl->setValue(25);
-    QVERIFY(form->wykres1->canvas().image() != longer);
+    QVERIFY(canvasImage(form->wykres1->canvas()) != longer);
 }
 
 QTEST_MAIN(TestMainWindow)

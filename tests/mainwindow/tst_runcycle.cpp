@@ -118,7 +118,7 @@ void TestRunCycle::defaultRunEndsAtItsLimit()
     QVERIFY2(enabledStateMismatch(*form, RunState::Ended).isEmpty(),
              qPrintable(enabledStateMismatch(*form, RunState::Ended)));
 
-    const QImage chart = form->wykres2->canvas().image();
+    const QImage chart = canvasImage(form->wykres2->canvas());
     const auto [first, last] = columnsOf(chart, colors::clRed);
     QCOMPARE(first, 30);  // the width-2 pen reaches one pixel left of x = 31
     QCOMPARE(last, 386);  // the last segment ends at t = 178/18 s
@@ -134,7 +134,7 @@ void TestRunCycle::twoRunsRedThenBlue()
     QCOMPARE(przebieg, 2);
     runToEnd(*form);
 
-    const QImage chart = form->wykres2->canvas().image();
+    const QImage chart = canvasImage(form->wykres2->canvas());
     QVERIFY(columnsOf(chart, colors::clRed).first >= 0);
     const auto [first, last] = columnsOf(chart, colors::clBlue);
     QCOMPARE(first, 30);
@@ -152,8 +152,8 @@ void TestRunCycle::thirdStartIsRefused()
     form->Kontynuacja1Click();
     runToEnd(*form);
     const double timeBefore = czas;
-    const QImage chartBefore = form->wykres2->canvas().image().copy();
-    const QImage pendulumBefore = form->wykres1->canvas().image().copy();
+    const QImage chartBefore = canvasImage(form->wykres2->canvas()).copy();
+    const QImage pendulumBefore = canvasImage(form->wykres1->canvas()).copy();
 
     for (int attempt = 3; attempt <= 4; ++attempt) {
         MessageBoxSeen seen;
@@ -168,8 +168,8 @@ void TestRunCycle::thirdStartIsRefused()
         QCOMPARE(przebieg, attempt);
         QCOMPARE(czas, timeBefore);
         QVERIFY(enabledStateMismatch(*form, RunState::Ended).isEmpty());
-        QCOMPARE(form->wykres2->canvas().image(), chartBefore);
-        QCOMPARE(form->wykres1->canvas().image(), pendulumBefore);
+        QCOMPARE(canvasImage(form->wykres2->canvas()), chartBefore);
+        QCOMPARE(canvasImage(form->wykres1->canvas()), pendulumBefore);
     }
 }
 
@@ -182,15 +182,15 @@ void TestRunCycle::clearMakesTheNextRunRedAgain()
     form->Wyczy1Click();
     QCOMPARE(przebieg, 0);
     QCOMPARE(czas, 0.0);
-    const QImage empty = form->wykres2->canvas().image();
+    const QImage empty = canvasImage(form->wykres2->canvas());
     QCOMPARE(columnsOf(empty, colors::clRed).first, -1);
     QCOMPARE(columnsOf(empty, colors::clBlue).first, -1);
 
     form->Start1Click();
     QCOMPARE(przebieg, 1);
     runToEnd(*form);
-    QCOMPARE(columnsOf(form->wykres2->canvas().image(), colors::clRed).second, 386);
-    QCOMPARE(columnsOf(form->wykres2->canvas().image(), colors::clBlue).first, -1);
+    QCOMPARE(columnsOf(canvasImage(form->wykres2->canvas()), colors::clRed).second, 386);
+    QCOMPARE(columnsOf(canvasImage(form->wykres2->canvas()), colors::clBlue).first, -1);
 }
 
 void TestRunCycle::pauseAndContinue()
@@ -218,7 +218,7 @@ void TestRunCycle::continueAtStartUpRunsInBlack()
              qPrintable(enabledStateMismatch(*form, RunState::Ended)));
 
     // The trace is in the chart pen's colour before any run: black, inside the plot area.
-    const QImage chart = form->wykres2->canvas().image();
+    const QImage chart = canvasImage(form->wykres2->canvas());
     QCOMPARE(chart.pixel(31 + 1, 110 - 45), colors::clBlack);
     QCOMPARE(columnsOf(chart, colors::clRed).first, -1);
 }
@@ -258,7 +258,7 @@ void TestRunCycle::slidersAfterARunRedrawAtFirstTick()
     Canvas expected(160, 240);
     const MotionState state = evaluateMotion(form->settings(), firstTickAfterRun);
     drawPendulum(expected, state.kat, state.length);
-    QCOMPARE(form->wykres1->canvas().image(), expected.image());
+    QCOMPARE(canvasImage(form->wykres1->canvas()), canvasImage(expected));
     QCOMPARE(kat, state.kat);
     QVERIFY(state.kat < 15 * 3.1415 / 180);
 }

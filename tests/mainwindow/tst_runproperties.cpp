@@ -198,7 +198,7 @@ void TestRunProperties::randomSequencesKeepTheRules()
         }
         // A blue trace only after a second accepted start since the chart was cleared.
         if (sequence.expected().acceptedStarts < 2)
-            QVERIFY2(!chartHas(form.wykres2->canvas().image(), colors::clBlue),
+            QVERIFY2(!chartHas(canvasImage(form.wykres2->canvas()), colors::clBlue),
                      qPrintable(history.join(", ")));
     }
 }
