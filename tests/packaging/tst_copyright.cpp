@@ -4,7 +4,8 @@
 #include <QTest>
 
 // The installed copyright file (machine-readable, paragraphs of fields) must state
-// the terms of use and the copyright as the about window states them.
+// the terms of use and the copyright of the program's own files as the about window
+// states them.
 class TestCopyright : public QObject
 {
     Q_OBJECT
@@ -12,7 +13,7 @@ class TestCopyright : public QObject
 private slots:
     void initTestCase();
     void licenceIsTheAboutWindowsTerms();
-    void everyCopyrightIsTheNotice();
+    void ownFilesCarryTheNotice();
 
 private:
     QList<QStringList> paragraphs;
@@ -36,7 +37,7 @@ void TestCopyright::licenceIsTheAboutWindowsTerms()
     // The stand-alone licence paragraph starts with its name; the text follows on
     // indented lines, an empty line written as " .".
     const auto licence = std::find_if(paragraphs.cbegin(), paragraphs.cend(),
-        [](const QStringList &paragraph) { return paragraph.first().startsWith(u"License: "); });
+        [](const QStringList &paragraph) { return paragraph.first() == u"License: Oscilora-freeware"; });
     QVERIFY(licence != paragraphs.cend());
     QStringList text;
     for (qsizetype i = 1; i < licence->size() && licence->at(i).startsWith(u' '); ++i)
@@ -44,20 +45,24 @@ void TestCopyright::licenceIsTheAboutWindowsTerms()
     QCOMPARE(text, productinfo::termsOfUse());
 }
 
-void TestCopyright::everyCopyrightIsTheNotice()
+// Files under the program's own licence carry the program's copyright; others
+// (the glyphs baked from the fonts) their own.
+void TestCopyright::ownFilesCarryTheNotice()
 {
     QString notice = productinfo::copyrightNotice();
     notice.remove(QStringLiteral("© "));
-    int fields = 0;
+    QStringList ownFiles;
     for (const QStringList &paragraph : std::as_const(paragraphs)) {
-        for (const QString &line : paragraph) {
-            if (line.startsWith(u"Copyright: ")) {
-                QCOMPARE(line.mid(11), notice);
-                ++fields;
-            }
-        }
+        if (paragraph.isEmpty() || !paragraph.first().startsWith(u"Files: ")
+            || !paragraph.contains(u"License: Oscilora-freeware"))
+            continue;
+        ownFiles.append(paragraph.first().mid(7));
+        const auto copyright = std::find_if(paragraph.cbegin(), paragraph.cend(),
+            [](const QString &line) { return line.startsWith(u"Copyright: "); });
+        QVERIFY2(copyright != paragraph.cend(), qPrintable(paragraph.first()));
+        QCOMPARE(copyright->mid(11), notice);
     }
-    QVERIFY(fields > 0);
+    QVERIFY(ownFiles.contains(u"*"));
 }
 
 QTEST_GUILESS_MAIN(TestCopyright)
