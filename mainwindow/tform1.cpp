@@ -266,6 +266,10 @@ void TForm1::setInputsEnabled(bool enabled)
     // whose text cursor then blinks all through the run; the window keeps it
     // instead, also while another window is active, and hands it back after.
     QWidget *focus = focusWidget();
+    // While the menu bar has the keyboard, as when a run is started from it,
+    // the input the bar took it from is the one to come back to.
+    if (auto *bar = qobject_cast<MenuBar *>(menuBar()); bar != nullptr && focus == bar)
+        focus = bar->keyboardReturnsTo();
     if (!enabled && std::any_of(inputs.begin(), inputs.end(),
                                 [focus](QWidget *input) { return input == focus || input->isAncestorOf(focus); })) {
         inputBeforeRun = focus;
