@@ -5,11 +5,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-ImageView::ImageView(int width, int height, QWidget *parent)
+ImageView::ImageView(Canvas &canvas, QWidget *parent)
     : QWidget(parent)
-    , m_canvas(width, height)
+    , m_canvas(canvas)
 {
-    setFixedSize(width, height);
+    setFixedSize(canvas.width(), canvas.height());
     setAttribute(Qt::WA_OpaquePaintEvent);
     installWidgetAccessibility();
 }

@@ -6,12 +6,12 @@
 #include <QAccessible>
 #include <QWidget>
 
-// A fixed-size view that shows a persistent picture; drawing on its canvas
-// stays visible until drawn over.
+// A fixed-size view that shows a persistent picture, a canvas that outlives it;
+// drawing on the canvas stays visible until drawn over.
 class ImageView : public QWidget {
     Q_OBJECT
 public:
-    ImageView(int width, int height, QWidget *parent);
+    ImageView(Canvas &canvas, QWidget *parent);
 
     Canvas &canvas() { return m_canvas; }
     const Canvas &canvas() const { return m_canvas; }
@@ -27,6 +27,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    Canvas m_canvas;
+    Canvas &m_canvas;
     QAccessible::Role m_role = QAccessible::Graphic;
 };

@@ -9,11 +9,9 @@
 #include "imageview.h"
 #include "menubar.h"
 #include "numbertext.h"
-#include "pendulumpicture.h"
-#include "plot.h"
 #include "productinfo.h"
 #include "radiogroup.h"
-#include "runstate.h"
+#include "runtexts.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "valuescrollbar.h"
@@ -27,18 +25,11 @@
 
 #include <algorithm>
 
-double czas = 0;
-double kat = 0;
-int przebieg = 0;
-
 TForm1 *Form1 = nullptr;
 Tform2 *form2 = nullptr;
 Tform3 *form3 = nullptr;
 
 namespace {
-
-// Ends of the current trace on the chart, kept from tick to tick.
-TracePoints tracePoints;
 
 constexpr int clientWidth = 632;
 constexpr int clientHeight = 434;
@@ -73,6 +64,11 @@ void showValue(QLabel *label, int left, const QString &text)
     label->move(left, label->y());
 }
 
+QString qtText(std::u16string_view text)
+{
+    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
+}
+
 } // namespace
 
 TForm1::TForm1(QWidget *parent)
@@ -99,7 +95,7 @@ TForm1::TForm1(QWidget *parent)
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);
-    Timer1->setInterval(30);
+    Timer1->setInterval(tickInterval);
     connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
 
     setFixedSize(clientWidth, clientHeight + menuBar()->sizeHint().height());
@@ -134,9 +130,9 @@ void TForm1::createControls(QWidget *area)
     Label3->setFixedSize(6, 13);
     Label4 = makeLabel(area, sansSerif, 12, QStringLiteral("0"), 418, 124);
 
-    wykres1 = new ImageView(160, 240, area);
+    wykres1 = new ImageView(m_runCycle.wykres1(), area);
     wykres1->move(26, 156);
-    wykres2 = new ImageView(400, 250, area);
+    wykres2 = new ImageView(m_runCycle.wykres2(), area);
     wykres2->setAccessibleRole(QAccessible::Chart);
     wykres2->move(208, 165);
 
@@ -187,11 +183,11 @@ void TForm1::createMenu()
 {
     setMenuBar(new MenuBar(this));
     QMenuBar *bar = menuBar();
-    Start1 = bar->addAction(QStringLiteral("Start"), this, &TForm1::Start1Click);
-    Wyczy1 = bar->addAction(QStringLiteral("Wyczyść"), this, &TForm1::Wyczy1Click);
-    Pauza1 = bar->addAction(QStringLiteral("Pauza"), this, &TForm1::Pauza1Click);
-    Kontynuacja1 = bar->addAction(QStringLiteral("Kontynuacja"), this, &TForm1::Kontynuacja1Click);
-    Koniec1 = bar->addAction(QStringLiteral("Koniec"), this, &TForm1::Koniec1Click);
+    Start1 = bar->addAction(qtText(runtexts::start), this, &TForm1::Start1Click);
+    Wyczy1 = bar->addAction(qtText(runtexts::wyczysc), this, &TForm1::Wyczy1Click);
+    Pauza1 = bar->addAction(qtText(runtexts::pauza), this, &TForm1::Pauza1Click);
+    Kontynuacja1 = bar->addAction(qtText(runtexts::kontynuacja), this, &TForm1::Kontynuacja1Click);
+    Koniec1 = bar->addAction(qtText(runtexts::koniec), this, &TForm1::Koniec1Click);
     Pomoc1 = bar->addMenu(QStringLiteral("Pomoc"));
     Opisprogramu1 = Pomoc1->addAction(QStringLiteral("Opis programu"), this, &TForm1::Opisprogramu1Click);
     Oprogramie1 = Pomoc1->addAction(QStringLiteral("O programie"), this, &TForm1::Oprogramie1Click);
@@ -245,6 +241,24 @@ void TForm1::showDamping(int left)
     describeDampingSlider(*tlumienie, ratio, M);
 }
 
+void TForm1::applyRunState()
+{
+    if (m_runCycle.state() == shownRunState)
+        return;
+    shownRunState = m_runCycle.state();
+    const EnabledControls enabled = m_runCycle.enabled();
+    setInputsEnabled(enabled.inputs);
+    Start1->setEnabled(enabled.startAndClear);
+    Wyczy1->setEnabled(enabled.startAndClear);
+    Pauza1->setEnabled(enabled.pauseAndResume);
+    Kontynuacja1->setEnabled(enabled.pauseAndResume);
+    // QTimer::start() restarts a running timer, which would put off the next tick.
+    if (!enabled.timer)
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
+}
+
 void TForm1::setInputsEnabled(bool enabled)
 {
     const QList<QWidget *> inputs{dlugosc, tlumienie, wychyl, opcje1};
@@ -252,6 +266,10 @@ void TForm1::setInputsEnabled(bool enabled)
     // whose text cursor then blinks all through the run; the window keeps it
     // instead, also while another window is active, and hands it back after.
     QWidget *focus = focusWidget();
+    // While the menu bar has the keyboard, as when a run is started from it,
+    // the input the bar took it from is the one to come back to.
+    if (auto *bar = qobject_cast<MenuBar *>(menuBar()); bar != nullptr && focus == bar)
+        focus = bar->keyboardReturnsTo();
     if (!enabled && std::any_of(inputs.begin(), inputs.end(),
                                 [focus](QWidget *input) { return input == focus || input->isAncestorOf(focus); })) {
         inputBeforeRun = focus;
@@ -261,48 +279,33 @@ void TForm1::setInputsEnabled(bool enabled)
         input->setEnabled(enabled);
     if (enabled && focusWidget() == this)
         (inputBeforeRun ? inputBeforeRun.get() : tlumienie)->setFocus();
-    Start1->setEnabled(enabled);
-    Wyczy1->setEnabled(enabled);
 }
 
 void TForm1::Start1Click()
 {
-    ++przebieg;
-    if (przebieg > 2) {
-        showErrorMessage(QStringLiteral("Możesz porównać tylko 2 przebiegi !  "
-                                        "Wyczyść pole wykresu i nastepnie kontynuuj !"));
-        return;
-    }
-    czas = 0;
-    setInputsEnabled(false);
-    Pauza1->setEnabled(true);
-    Kontynuacja1->setEnabled(true);
-    switchTimerOn();
+    if (m_runCycle.start() == StartOutcome::Refused)
+        showErrorMessage(qtText(runtexts::refusedStart));
+    applyRunState();
 }
 
 void TForm1::Wyczy1Click()
 {
-    czas = 0;
-    rys_tlo();
-    rys_1();
-    przebieg = 0;
+    m_runCycle.clear(settings());
+    wykres1->showChanges();
+    wykres2->showChanges();
+    applyRunState();
 }
 
 void TForm1::Pauza1Click()
 {
-    Timer1->stop();
+    m_runCycle.pause();
+    applyRunState();
 }
 
 void TForm1::Kontynuacja1Click()
 {
-    switchTimerOn();
-}
-
-// QTimer::start() restarts a running timer, which would put off the next tick.
-void TForm1::switchTimerOn()
-{
-    if (!Timer1->isActive())
-        Timer1->start();
+    m_runCycle.resume();
+    applyRunState();
 }
 
 void TForm1::Koniec1Click()
@@ -328,38 +331,33 @@ void TForm1::Oprogramie1Click()
 
 void TForm1::Timer1Timer()
 {
-    rys_1();
-    rys_2();
-    czas = static_cast<double>(static_cast<long double>(czas) + 1.0L / 18);
+    m_runCycle.tick(settings());
+    wykres1->showChanges();
+    wykres2->showChanges();
+    applyRunState();
 }
 
 void TForm1::koniec()
 {
-    czas = 0;
-    Timer1->stop();
-    setInputsEnabled(true);
-    Kontynuacja1->setEnabled(false);
-    Pauza1->setEnabled(false);
+    m_runCycle.koniec();
+    applyRunState();
 }
 
 void TForm1::rys_1()
 {
-    const MotionState state = evaluateMotion(settings(), czas);
-    kat = state.kat;
-    if (state.over)
-        koniec();
-    drawPendulum(wykres1->canvas(), kat, state.length);
+    m_runCycle.rys_1(settings());
     wykres1->showChanges();
+    applyRunState();
 }
 
 void TForm1::rys_2()
 {
-    extendTrace(wykres2->canvas(), tracePoints, czas, kat, przebieg);
+    m_runCycle.rys_2();
     wykres2->showChanges();
 }
 
 void TForm1::rys_tlo()
 {
-    drawPlotBackground(wykres2->canvas());
+    m_runCycle.rys_tlo();
     wykres2->showChanges();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "motionmodel.h"
+#include "runcycle.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -37,6 +37,7 @@ public:
     QAction *Opisprogramu1, *Oprogramie1;
 
     MotionSettings settings() const;
+    const RunCycle &runCycle() const { return m_runCycle; }
 
     // Event handlers
     void dlugoscChange();
@@ -59,15 +60,22 @@ public:
     void koniec();
 
 private:
+    // The run cycle comes first: the image views show its canvases.
+    RunCycle m_runCycle;
+
     void createControls(QWidget *area);
     void createCaptions(QWidget *area);
     void createMenu();
+    // What the run cycle's state enables, applied to the controls and Timer1
+    // when the state has changed.
+    void applyRunState();
     void setInputsEnabled(bool enabled);
     // beta / omega0 on Label4, its left edge at left, and in the slider's name.
     void showDamping(int left);
-    void switchTimerOn();
     void FormCreate();
 
+    // The state whose enabled controls the window shows: all enabled, timer off.
+    RunState shownRunState = RunState::StartUp;
     // The input that had the keyboard when a run took it away.
     QPointer<QWidget> inputBeforeRun;
 };

@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <memory>
 
@@ -19,6 +20,14 @@ namespace {
 bool press(const QString &keys)
 {
     return xdisplay::xdotool(QStringList{QStringLiteral("key")} + keys.split(u' '));
+}
+
+// Moves the pointer to a point of a widget, through the X server.
+bool pointAt(const QWidget &widget, QPoint at)
+{
+    at = widget.mapTo(widget.window(), at);
+    return xdisplay::xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), xdisplay::windowId(widget),
+                              QString::number(at.x()), QString::number(at.y())});
 }
 
 // Empty when the two pictures differ inside `area` and nowhere else.
@@ -54,6 +63,8 @@ private slots:
     void focusIsVisibleOnEveryTabStop();
     void menuBarFromTheKeyboard_data();
     void menuBarFromTheKeyboard();
+    void keyboardComesBackAfterARun_data();
+    void keyboardComesBackAfterARun();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -129,8 +140,11 @@ void TestKeyboard::menuBarFromTheKeyboard_data()
 {
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("leaveKey");
-    QTest::addRow("Alt, Escape") << "alt" << "Escape";
-    QTest::addRow("F10, F10 again") << "F10" << "F10";
+    QTest::addColumn<QString>("pointerOn");  // the entry the pointer rests on, if any
+    QTest::addRow("Alt, Escape") << "alt" << "Escape" << "";
+    QTest::addRow("F10, F10 again") << "F10" << "F10" << "";
+    QTest::addRow("F10, pointer on Pauza") << "F10" << "F10" << "Pauza";
+    QTest::addRow("F10, pointer on Koniec") << "F10" << "Escape" << "Koniec";
 }
 
 // The entry that Enter would run is highlighted; leaving the bar gives the
@@ -139,8 +153,14 @@ void TestKeyboard::menuBarFromTheKeyboard()
 {
     QFETCH(QString, key);
     QFETCH(QString, leaveKey);
+    QFETCH(QString, pointerOn);
     QMenuBar *bar = form->menuBar();
     const QImage idle = xdisplay::shownOnScreen(*bar);
+    if (!pointerOn.isEmpty()) {
+        QAction *entry = pointerOn == u"Pauza" ? form->Pauza1 : form->Koniec1;
+        QVERIFY(pointAt(*bar, bar->actionGeometry(entry).center()));
+        QTRY_COMPARE(bar->activeAction(), entry);  // highlighted under the pointer
+    }
 
     QVERIFY(press(key));
     QTRY_VERIFY(bar->hasFocus());
@@ -156,6 +176,58 @@ void TestKeyboard::menuBarFromTheKeyboard()
     QVERIFY(press(leaveKey));
     QTRY_COMPARE(QApplication::focusWidget(), form->tlumienie);
     QCOMPARE(xdisplay::shownOnScreen(*bar), idle);
+}
+
+void TestKeyboard::keyboardComesBackAfterARun_data()
+{
+    QTest::addColumn<QString>("start");  // keys for "Start", or "click"
+    QTest::addColumn<QString>("input");  // the input that has the keyboard before
+    QTest::addRow("click, damping") << "click" << "tlumienie";
+    QTest::addRow("F10 Enter, damping") << "F10 Return" << "tlumienie";
+    QTest::addRow("F10 Enter, length") << "F10 Return" << "dlugosc";
+    QTest::addRow("Alt Enter, amplitude") << "alt Return" << "wychyl";
+    QTest::addRow("menu keys, motion choice") << "F10 Right Left Return" << "opcje1";
+}
+
+// However a run is started, the input that had the keyboard has it again when
+// the run is over, and arrows work on it at once; run after run.
+void TestKeyboard::keyboardComesBackAfterARun()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, input);
+    const std::map<QString, QWidget *> inputs{{"tlumienie", form->tlumienie}, {"dlugosc", form->dlugosc},
+                                              {"wychyl", form->wychyl}, {"opcje1", form->opcje1->item(0)}};
+    QWidget *focused = inputs.at(input);
+    focused->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+    for (int run = 1; run <= 2; ++run) {
+        if (start == u"click") {
+            QMenuBar *bar = form->menuBar();
+            QVERIFY(pointAt(*bar, bar->actionGeometry(form->Start1).center()));
+            QVERIFY(xdisplay::xdotool({QStringLiteral("click"), QStringLiteral("1"),
+                                       QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")}));
+        } else {
+            QVERIFY(press(start));
+        }
+        QTRY_COMPARE(przebieg, run);
+        QTRY_VERIFY(!form->menuBar()->hasFocus());
+        for (int ticks = 0; form->Timer1->isActive() && ticks < 1000; ++ticks)
+            form->Timer1Timer();
+        QVERIFY(!form->Timer1->isActive());
+        QTRY_COMPARE(QApplication::focusWidget(), focused);
+
+        // Right moves a slider; Down the keyboard on to the second kind of motion.
+        if (auto *slider = qobject_cast<QScrollBar *>(focused)) {
+            QVERIFY(press(QStringLiteral("Right")));
+            QTRY_COMPARE(slider->value(), slider->minimum() + run);
+        } else {
+            QVERIFY(press(QStringLiteral("Down")));
+            QTRY_COMPARE(QApplication::focusWidget(), form->opcje1->item(1));
+            QVERIFY(press(QStringLiteral("Up")));
+            QTRY_COMPARE(QApplication::focusWidget(), focused);
+        }
+    }
 }
 
 OSCILORA_PROGRAM_TEST_MAIN(TestKeyboard)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runcycle.h"
 #include "tform1.h"
 
 #include <QAction>
@@ -10,48 +11,38 @@
 
 #include "radiogroup.h"
 
-// The states of the run cycle, with what each one enables.
-// FreeRun is the start-up state with the timer switched on by "Kontynuacja".
-enum class RunState { StartUp, FreeRun, Running, Paused, Ended };
-
-inline const char *runStateName(RunState state)
+inline QString runStateText(RunState state)
 {
-    switch (state) {
-    case RunState::StartUp: return "start-up";
-    case RunState::FreeRun: return "start-up, timer on";
-    case RunState::Running: return "running";
-    case RunState::Paused: return "paused";
-    case RunState::Ended: return "ended";
-    }
-    return "?";
+    const std::string_view name = runStateName(state);
+    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-// Empty when the window's enabled states match the state's row, else what differs.
+// Empty when the window's run cycle is in the state and its controls show what
+// the state enables, else what differs.
 inline QString enabledStateMismatch(const TForm1 &form, RunState state)
 {
-    const bool timer = state == RunState::Running || state == RunState::FreeRun;
-    const bool inputs = state == RunState::StartUp || state == RunState::FreeRun
-        || state == RunState::Ended;
-    const bool pauseAndResume = state != RunState::Ended;
+    const EnabledControls expected = enabledIn(state);
     QStringList wrong;
-    auto check = [&](const char *what, bool actual, bool expected) {
-        if (actual != expected)
+    if (form.runCycle().state() != state)
+        wrong << QStringLiteral("the run cycle is %1").arg(runStateText(form.runCycle().state()));
+    auto check = [&](const char *what, bool actual, bool enabled) {
+        if (actual != enabled)
             wrong << QStringLiteral("%1 is %2").arg(what, actual ? "on" : "off");
     };
-    check("Timer1", form.Timer1->isActive(), timer);
-    check("dlugosc", form.dlugosc->isEnabled(), inputs);
-    check("tlumienie", form.tlumienie->isEnabled(), inputs);
-    check("wychyl", form.wychyl->isEnabled(), inputs);
-    check("opcje1", form.opcje1->isEnabled(), inputs);
-    check("Start", form.Start1->isEnabled(), inputs);
-    check("Wyczysc", form.Wyczy1->isEnabled(), inputs);
-    check("Pauza", form.Pauza1->isEnabled(), pauseAndResume);
-    check("Kontynuacja", form.Kontynuacja1->isEnabled(), pauseAndResume);
+    check("Timer1", form.Timer1->isActive(), expected.timer);
+    check("dlugosc", form.dlugosc->isEnabled(), expected.inputs);
+    check("tlumienie", form.tlumienie->isEnabled(), expected.inputs);
+    check("wychyl", form.wychyl->isEnabled(), expected.inputs);
+    check("opcje1", form.opcje1->isEnabled(), expected.inputs);
+    check("Start", form.Start1->isEnabled(), expected.startAndClear);
+    check("Wyczysc", form.Wyczy1->isEnabled(), expected.startAndClear);
+    check("Pauza", form.Pauza1->isEnabled(), expected.pauseAndResume);
+    check("Kontynuacja", form.Kontynuacja1->isEnabled(), expected.pauseAndResume);
     check("Koniec", form.Koniec1->isEnabled(), true);
     check("Pomoc", form.Pomoc1->menuAction()->isEnabled(), true);
     check("Opis programu", form.Opisprogramu1->isEnabled(), true);
     check("O programie", form.Oprogramie1->isEnabled(), true);
     if (wrong.isEmpty())
         return {};
-    return QStringLiteral("%1: %2").arg(runStateName(state), wrong.join(QStringLiteral(", ")));
+    return QStringLiteral("%1: %2").arg(runStateText(state), wrong.join(QStringLiteral(", ")));
 }

@@ -1,19 +1,11 @@
 #include <QTest>
 
 #include "motionmodel.h"
+#include "ticktime.h"
 
 #include <cmath>
 
 namespace {
-
-// Simulated time after n ticks, accumulated the way the run cycle does it.
-double timeAfterTicks(int n)
-{
-    double t = 0;
-    for (int i = 0; i < n; ++i)
-        t = static_cast<double>(static_cast<long double>(t) + 1.0L / 18);
-    return t;
-}
 
 // The tick on which a run with these settings ends.
 int endTick(const MotionSettings &s)

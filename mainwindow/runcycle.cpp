@@ -1,0 +1,99 @@
+#include "runcycle.h"
+
+#include "pendulumpicture.h"
+#include "runstate.h"
+
+double czas = 0;
+double kat = 0;
+int przebieg = 0;
+
+std::string_view runStateName(RunState state)
+{
+    switch (state) {
+    case RunState::StartUp: return "start-up";
+    case RunState::FreeRun: return "start-up, timer on";
+    case RunState::Running: return "running";
+    case RunState::Paused: return "paused";
+    case RunState::Ended: return "ended";
+    }
+    return "?";
+}
+
+RunCycle::RunCycle()
+    : m_wykres1(160, 240)
+    , m_wykres2(400, 250)
+{
+}
+
+StartOutcome RunCycle::start()
+{
+    if (!enabled().startAndClear)
+        return StartOutcome::Ignored;
+    ++przebieg;
+    if (przebieg > 2)
+        return StartOutcome::Refused;
+    czas = 0;
+    m_state = RunState::Running;
+    return StartOutcome::Started;
+}
+
+void RunCycle::clear(const MotionSettings &settings)
+{
+    if (!enabled().startAndClear)
+        return;
+    czas = 0;
+    rys_tlo();
+    rys_1(settings);
+    przebieg = 0;
+}
+
+void RunCycle::pause()
+{
+    if (m_state == RunState::Running)
+        m_state = RunState::Paused;
+    else if (m_state == RunState::FreeRun)
+        m_state = RunState::StartUp;
+}
+
+void RunCycle::resume()
+{
+    if (m_state == RunState::Paused)
+        m_state = RunState::Running;
+    else if (m_state == RunState::StartUp)
+        m_state = RunState::FreeRun;
+}
+
+void RunCycle::tick(const MotionSettings &settings)
+{
+    if (!enabled().timer)
+        return;
+    rys_1(settings);
+    rys_2();
+    // The step is added in extended precision and the sum kept as a double.
+    czas = static_cast<double>(static_cast<long double>(czas) + 1.0L / 18);
+}
+
+void RunCycle::rys_1(const MotionSettings &settings)
+{
+    const MotionState motion = evaluateMotion(settings, czas);
+    kat = motion.kat;
+    if (motion.over)
+        koniec();
+    drawPendulum(m_wykres1, kat, motion.length);
+}
+
+void RunCycle::rys_2()
+{
+    extendTrace(m_wykres2, m_tracePoints, czas, kat, przebieg);
+}
+
+void RunCycle::rys_tlo()
+{
+    drawPlotBackground(m_wykres2);
+}
+
+void RunCycle::koniec()
+{
+    czas = 0;
+    m_state = RunState::Ended;
+}
