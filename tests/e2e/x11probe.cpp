@@ -13,9 +13,13 @@
 //                                          shows it to FILE (PNG)
 //   x11probe close WINDOW                  sends WM_DELETE_WINDOW, as a click on
 //                                          the title bar's close button does
+//   x11probe clipboard SIZE                owns the clipboard with SIZE characters
+//                                          of text on one line, prints "ready" once
+//                                          it does and serves pastes until killed
 //
 // Exit code 0 on success, 2 on a usage or display error.
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -157,6 +161,21 @@ void sendClose(WId window)
     }
 }
 
+int serveClipboard(qulonglong size)
+{
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    QString text;
+    text.reserve(static_cast<qsizetype>(size));
+    while (static_cast<qulonglong>(text.size()) < size)
+        text += alphabet.left(static_cast<qsizetype>(qMin<qulonglong>(size - text.size(), 26)));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    if (!clipboard->ownsClipboard())
+        fail(QStringLiteral("cannot own the clipboard"));
+    out << "ready" << Qt::endl;
+    return QGuiApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -184,8 +203,11 @@ int main(int argc, char *argv[])
                  static_cast<int>(number(4)), static_cast<int>(number(5)), args.at(6));
     else if (command == QLatin1String("close") && args.size() == 2)
         sendClose(number(1));
+    else if (command == QLatin1String("clipboard") && args.size() == 2)
+        return serveClipboard(number(1));
     else
         fail(QStringLiteral("usage: x11probe menu WINDOW BAR_HEIGHT | red WINDOW X Y WIDTH HEIGHT"
-                            " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW"));
+                            " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW"
+                            " | clipboard SIZE"));
     return 0;
 }
