@@ -1,5 +1,7 @@
 #include "desktopsetup.h"
 
+#include "userenvironment.h"
+
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -21,12 +23,6 @@ bool displayReachable()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
-void setUnlessGiven(const char *variable, const char *value)
-{
-    if (qEnvironmentVariableIsEmpty(variable))
-        qputenv(variable, value);
-}
-
 } // namespace
 
 bool prepare()
@@ -40,8 +36,8 @@ bool prepare()
     // No scaling of the device pixels, and points converted at 96 dots per inch,
     // so that texts set in points (Qt's message boxes and menus, the description)
     // keep their size on a high-resolution desktop like everything else.
-    setUnlessGiven("QT_ENABLE_HIGHDPI_SCALING", "0");
-    setUnlessGiven("QT_FONT_DPI", "96");
+    userenvironment::setUnlessGiven("QT_ENABLE_HIGHDPI_SCALING", "0");
+    userenvironment::setUnlessGiven("QT_FONT_DPI", "96");
     return true;
 }
 
