@@ -20,6 +20,8 @@ std::unique_ptr<QApplication> createApplication(int &argc, char *argv[])
         const desktopsetup::ConnectionGuard guard;
         application = std::make_unique<QApplication>(argc, argv);
     }
+    if (!desktopsetup::screenDeepEnough())
+        return nullptr;
     desktopsetup::installQtTranslations(*application);
     QApplication::setApplicationName(productinfo::programTitle());
     QGuiApplication::setDesktopFileName(productinfo::desktopId());

@@ -2,7 +2,9 @@
 
 #include "userenvironment.h"
 
+#include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QScreen>
 #include <QStringList>
 #include <QTranslator>
 
@@ -83,6 +85,21 @@ bool prepare()
     userenvironment::setUnlessGiven("QT_ENABLE_HIGHDPI_SCALING", "0");
     userenvironment::setUnlessGiven("QT_FONT_DPI", "96");
     return true;
+}
+
+bool screenDeepEnough()
+{
+    constexpr int minimumDepth = 16;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (screen == nullptr || screen->depth() >= minimumDepth)
+        return true;
+    const QString line = QStringLiteral("oscilora: ekran graficzny (%1) ma %2 bitów na piksel, "
+                                        "a potrzeba co najmniej %3\n")
+                             .arg(displaysTried())
+                             .arg(screen->depth())
+                             .arg(minimumDepth);
+    std::fputs(line.toLocal8Bit().constData(), stderr);
+    return false;
 }
 
 ConnectionGuard::ConnectionGuard()

@@ -5,8 +5,8 @@
 // What the program asks of the desktop, around the creation of the application object.
 namespace desktopsetup {
 
-// The exit status of a start with no display to show the window on, or one
-// that cannot be reached (1 is the status of "Koniec").
+// The exit status of a start with no display to show the window on, one that
+// cannot be reached or one that cannot show it (1 is the status of "Koniec").
 inline constexpr int noDisplayStatus = 2;
 
 // Before the application object: false, after one line on standard error, when
@@ -28,6 +28,10 @@ public:
     ConnectionGuard(const ConnectionGuard &) = delete;
     ConnectionGuard &operator=(const ConnectionGuard &) = delete;
 };
+
+// After it: false, after one line on standard error, when the screen shows
+// fewer than 16 bits per pixel, where Qt cannot paint a window (it would crash).
+bool screenDeepEnough();
 
 // After it: Qt's own texts (the text boxes' context menus, standard buttons)
 // in Polish, like the rest of the interface, whatever the system locale.
