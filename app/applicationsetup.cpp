@@ -15,7 +15,13 @@ std::unique_ptr<QApplication> createApplication(int &argc, char *argv[])
         return nullptr;
     QApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
 
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const desktopsetup::ConnectionGuard guard;
+        application = std::make_unique<QApplication>(argc, argv);
+    }
+    if (!desktopsetup::screenDeepEnough())
+        return nullptr;
     desktopsetup::installQtTranslations(*application);
     QApplication::setApplicationName(productinfo::programTitle());
     QGuiApplication::setDesktopFileName(productinfo::desktopId());

@@ -7,6 +7,7 @@
 #include "linklabel.h"
 #include "productinfo.h"
 #include "richeditbox.h"
+#include "userenvironment.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -119,6 +120,8 @@ void Tform3::pisz(const QString &text)
 void Tform3::Label1Click()
 {
     // The desktop's browser opens the address; no command line is involved.
+    // It starts in the user's environment, without the program's settings for Qt.
+    const UserEnvironmentScope userEnvironment;
     QDesktopServices::openUrl(productinfo::homePageLink());
 }
 

@@ -3,6 +3,7 @@
 #include "colors.h"
 #include "widgetaccessibility.h"
 
+#include <QKeyEvent>
 #include <QMimeData>
 
 namespace {
@@ -10,6 +11,17 @@ namespace {
 bool offersData(const QMimeData *source)
 {
     return source != nullptr && !source->formats().isEmpty();
+}
+
+// What the text control inserts for a key: a paragraph for Return and Enter,
+// else the key's text when it begins with a printable character (Tab moves
+// the focus instead).
+QString insertedText(const QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        return QStringLiteral("\n");
+    const QString text = event->text();
+    return !text.isEmpty() && text.front().isPrint() ? text : QString();
 }
 
 } // namespace
@@ -32,6 +44,21 @@ CaptionBox::CaptionBox(const QString &text, const QFont &font, QWidget *parent)
     setPalette(colours);
 }
 
+QString CaptionBox::fitted(const QString &text) const
+{
+    const QTextCursor cursor = textCursor();
+    // characterCount() counts the closing paragraph separator too.
+    const qsizetype kept = document()->characterCount() - 1
+        - (cursor.selectionEnd() - cursor.selectionStart());
+    qsizetype room = qMax<qsizetype>(0, maxLength - kept);
+    if (text.size() <= room)
+        return text;
+    // Never half of a character written as a surrogate pair.
+    if (room > 0 && text.at(room - 1).isHighSurrogate())
+        --room;
+    return text.left(room);
+}
+
 bool CaptionBox::canInsertFromMimeData(const QMimeData *source) const
 {
     return offersData(source) && QPlainTextEdit::canInsertFromMimeData(source);
@@ -39,6 +66,34 @@ bool CaptionBox::canInsertFromMimeData(const QMimeData *source) const
 
 void CaptionBox::insertFromMimeData(const QMimeData *source)
 {
-    if (offersData(source))
-        QPlainTextEdit::insertFromMimeData(source);
+    // Only text goes into a plain text box.
+    if (!offersData(source) || !source->hasText())
+        return;
+    // Cut before inserting: laying out the whole paste is what would take long.
+    QMimeData cut;
+    cut.setText(fitted(source->text()));
+    QPlainTextEdit::insertFromMimeData(&cut);
+}
+
+void CaptionBox::keyPressEvent(QKeyEvent *event)
+{
+    const QString text = insertedText(event);
+    if (!text.isEmpty() && fitted(text) != text) {
+        event->accept();
+        return;
+    }
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void CaptionBox::inputMethodEvent(QInputMethodEvent *event)
+{
+    const QString commit = fitted(event->commitString());
+    if (commit == event->commitString()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent cut(event->preeditString(), event->attributes());
+    cut.setCommitString(commit, event->replacementStart(), event->replacementLength());
+    QPlainTextEdit::inputMethodEvent(&cut);
+    event->accept();
 }

@@ -4,10 +4,16 @@
 
 // A borderless multi-line text box in the window's colour, used as a caption
 // (for Greek letters and subscripts the labels cannot set). Editable and
-// reachable with Tab like any text box.
+// reachable with Tab like any text box, up to maxLength characters.
 class CaptionBox : public QPlainTextEdit {
     Q_OBJECT
 public:
+    // A caption is a few words. Qt lays out a whole paragraph again on every
+    // key, so a box holding a huge paste would take seconds for each one:
+    // whatever is typed or pasted beyond this many characters (UTF-16 units)
+    // is cut off.
+    static constexpr int maxLength = 256;
+
     CaptionBox(const QString &text, const QFont &font, QWidget *parent);
 
 protected:
@@ -15,4 +21,10 @@ protected:
     // clipboard nobody owns): such a paste is ignored.
     bool canInsertFromMimeData(const QMimeData *source) const override;
     void insertFromMimeData(const QMimeData *source) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+
+private:
+    // The beginning of text that fits in place of the selection.
+    QString fitted(const QString &text) const;
 };

@@ -14,6 +14,7 @@
 #include "runtexts.h"
 #include "tform2.h"
 #include "tform3.h"
+#include "throughimageeffect.h"
 #include "valuescrollbar.h"
 
 #include <QApplication>
@@ -92,6 +93,8 @@ TForm1::TForm1(QWidget *parent)
     createControls(area);
     describeForScreenReaders(*this);
     createMenu();
+    ThroughImageEffect::installOnShallowScreen(area);
+    ThroughImageEffect::installOnShallowScreen(menuBar());
 
     Timer1 = new QTimer(this);
     Timer1->setTimerType(Qt::PreciseTimer);

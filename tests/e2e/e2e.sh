@@ -7,6 +7,8 @@
 #   close    the window manager's close request ends it with exit code 0
 #   paste    Ctrl+V and Shift+Insert in a caption box, with a clipboard nobody
 #            owns, leave the program running
+#   longpaste  after a paste of 1 MB of text on one line into each caption box,
+#            "Start" shows the run on the chart at once
 #   atspi    a screen reader's view (AT-SPI) shows the pictures with their roles
 #            and the caption boxes as plain texts; run it under a session bus
 #            of its own (dbus-run-session), which starts the accessibility bus
@@ -22,6 +24,10 @@ readonly client_height=434
 readonly chart_left=208 chart_top=165 chart_width=400 chart_height=250
 # A point inside the caption box "β > ω₀" (Memo1), clear of its subscript box.
 readonly caption_x=210 caption_y=84
+# A point inside each caption box clear of the boxes over it, Memo1 to Memo4,
+# and a rectangle that holds the parts of Memo1 and Memo3 clear of Memo2 and Memo4.
+readonly captions="$caption_x,$caption_y 238,97 210,58 238,72"
+readonly wide_captions_left=198 wide_captions_top=52 wide_captions_width=36 wide_captions_height=41
 # Menu-bar entries, counted from 1.
 readonly entry_start=1 entry_pause=3 entry_koniec=5 entry_count=6
 
@@ -118,6 +124,34 @@ paste)
     wait_for 30 "the program to end" exited
     collect_exit_code
     [ "$code" = 0 ] || fail "pasting an empty clipboard ended the program with exit code $code"
+    ;;
+longpaste)
+    save_wide_captions() {
+        "$probe" save "$window" "$wide_captions_left" $((bar_height + wide_captions_top)) \
+            "$wide_captions_width" "$wide_captions_height" "$1" 2>>"$work/probe.log"
+    }
+    # No caption box has the focus yet, so none shows a blinking text cursor.
+    save_wide_captions "$work/captions-before.png" || fail "cannot read the caption boxes"
+    "$probe" clipboard $((1 << 20)) >"$work/clipboard.log" 2>&1 &
+    server_pids="$server_pids $!"
+    wait_for 30 "the clipboard owner" grep -q '^ready$' "$work/clipboard.log"
+    for point in $captions; do
+        xdotool mousemove --window "$window" "${point%,*}" $((bar_height + ${point#*,})) click 1
+        xdotool key --clearmodifiers ctrl+v a
+    done
+    click_entry "$entry_start"
+    # A box holding the whole megabyte would keep the program busy for seconds
+    # with each of the keys above before it could start the run.
+    wait_for 3 "the run on the chart right after the pastes" \
+        test "$(red_on_chart | cut -d' ' -f1)" -gt 0
+    # The focus is in Memo4 now, whose cursor lies outside the rectangle.
+    save_wide_captions "$work/captions-after.png" || fail "cannot read the caption boxes"
+    cmp -s "$work/captions-before.png" "$work/captions-after.png" \
+        && fail "the caption boxes show no pasted text"
+    "$probe" close "$window" 2>>"$work/probe.log" || fail "cannot send the close request"
+    wait_for 30 "the program to end" exited
+    collect_exit_code
+    [ "$code" = 0 ] || fail "the program ended with exit code $code after the pastes"
     ;;
 atspi)
     /usr/bin/python3 "$(dirname "$0")/atspitree.py" || fail "a screen reader does not see what a user sees"

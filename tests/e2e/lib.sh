@@ -45,17 +45,18 @@ wait_for() {
     done
 }
 
-# Starts an X server of the test's own, whatever the environment has, and exports
-# its DISPLAY. Xvfb picks a free display number and writes it to the pipe once
-# it accepts clients.
+# Starts an X server of the test's own, whatever the environment has, with
+# DEPTH bits per pixel (24 unless given), and exports its DISPLAY. Xvfb picks a
+# free display number and writes it to the pipe once it accepts clients.
 start_xvfb() {
+    local depth=${1:-24}
     command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/setup.sh test installs it)"
-    mkfifo "$work/displayfd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
-        3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
+    mkfifo "$work/displayfd$depth"
+    Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -dpi 96 -nolisten tcp -noreset \
+        3>"$work/displayfd$depth" >"$work/xvfb$depth.log" 2>&1 &
     server_pids="$server_pids $!"
     local display
-    read -r -t 30 display <"$work/displayfd" || fail "Xvfb did not start"
+    read -r -t 30 display <"$work/displayfd$depth" || fail "Xvfb did not start"
     export DISPLAY=":$display"
     unset XAUTHORITY
 }

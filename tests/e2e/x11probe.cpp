@@ -13,9 +13,18 @@
 //                                          shows it to FILE (PNG)
 //   x11probe close WINDOW                  sends WM_DELETE_WINDOW, as a click on
 //                                          the title bar's close button does
+//   x11probe alike FILE FILE              "alike" when the two pictures differ in
+//                                          no pixel by more than one step of a
+//                                          screen of 16 bits per pixel (5 bits of
+//                                          red and blue, 6 of green) in any
+//                                          colour, else where they first differ
+//   x11probe clipboard SIZE                owns the clipboard with SIZE characters
+//                                          of text on one line, prints "ready" once
+//                                          it does and serves pastes until killed
 //
 // Exit code 0 on success, 2 on a usage or display error.
 
+#include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPixmap>
@@ -157,6 +166,47 @@ void sendClose(WId window)
     }
 }
 
+// One step of 16 bits per pixel is what blending rounds differently there.
+bool alike(QRgb a, QRgb b)
+{
+    const auto near = [](int x, int y, int bits) { return qAbs((x >> (8 - bits)) - (y >> (8 - bits))) <= 1; };
+    return near(qRed(a), qRed(b), 5) && near(qGreen(a), qGreen(b), 6) && near(qBlue(a), qBlue(b), 5);
+}
+
+void compareFiles(const QString &first, const QString &second)
+{
+    const QImage a = QImage(first).convertToFormat(QImage::Format_RGB32);
+    const QImage b = QImage(second).convertToFormat(QImage::Format_RGB32);
+    if (a.isNull() || b.isNull())
+        fail(QStringLiteral("cannot read %1 or %2").arg(first, second));
+    if (a.size() != b.size()) {
+        out << "sizes differ\n";
+        return;
+    }
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (!alike(a.pixel(x, y), b.pixel(x, y))) {
+                out << "first difference at " << x << ' ' << y << '\n';
+                return;
+            }
+    out << "alike\n";
+}
+
+int serveClipboard(qulonglong size)
+{
+    const QString alphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz");
+    QString text;
+    text.reserve(static_cast<qsizetype>(size));
+    while (static_cast<qulonglong>(text.size()) < size)
+        text += alphabet.left(static_cast<qsizetype>(qMin<qulonglong>(size - text.size(), 26)));
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    clipboard->setText(text);
+    if (!clipboard->ownsClipboard())
+        fail(QStringLiteral("cannot own the clipboard"));
+    out << "ready" << Qt::endl;
+    return QGuiApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -184,8 +234,13 @@ int main(int argc, char *argv[])
                  static_cast<int>(number(4)), static_cast<int>(number(5)), args.at(6));
     else if (command == QLatin1String("close") && args.size() == 2)
         sendClose(number(1));
+    else if (command == QLatin1String("alike") && args.size() == 3)
+        compareFiles(args.at(1), args.at(2));
+    else if (command == QLatin1String("clipboard") && args.size() == 2)
+        return serveClipboard(number(1));
     else
         fail(QStringLiteral("usage: x11probe menu WINDOW BAR_HEIGHT | red WINDOW X Y WIDTH HEIGHT"
-                            " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW"));
+                            " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW"
+                            " | alike FILE FILE | clipboard SIZE"));
     return 0;
 }

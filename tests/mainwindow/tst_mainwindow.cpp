@@ -8,6 +8,7 @@
 #include "tform1.h"
 
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -31,6 +32,9 @@ private slots:
     void captionsShowGreekLetters();
     void pasteWithEmptyClipboard_data();
     void pasteWithEmptyClipboard();
+    void pasteIsCutToMaxLength_data();
+    void pasteIsCutToMaxLength();
+    void typingStopsAtMaxLength();
     void menuAndTimerAtStartUp();
     void tabAndStackingOrder();
     void sliders();
@@ -175,6 +179,67 @@ void TestMainWindow::pasteWithEmptyClipboard()
     const QString caption = form->Memo1->toPlainText();
     QTest::keyClick(form->Memo1, key, modifiers);
     QCOMPARE(form->Memo1->toPlainText(), caption);
+}
+
+void TestMainWindow::pasteIsCutToMaxLength_data()
+{
+    QTest::addColumn<bool>("overCaption");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("expected");
+    const int room = CaptionBox::maxLength - 1;
+    const QString megabyte(1 << 20, u'x');
+    QTest::addRow("1 MB after the caption") << false << megabyte << "0" + QString(room, u'x');
+    QTest::addRow("1 MB over the whole caption")
+        << true << megabyte << QString(CaptionBox::maxLength, u'x');
+    QTest::addRow("a short paste whole") << false << "abc" << "0abc";
+    // U+1F600 takes two UTF-16 units; the cut would fall between them.
+    const QString pair = QString::fromUtf8("\xF0\x9F\x98\x80");
+    QTest::addRow("a surrogate pair at the cut left out")
+        << false << QString(room - 1, u'y') + pair << "0" + QString(room - 1, u'y');
+}
+
+void TestMainWindow::pasteIsCutToMaxLength()
+{
+    QFETCH(bool, overCaption);
+    QFETCH(QString, pasted);
+    QFETCH(QString, expected);
+    // The narrow subscript box, where a long line costs most.
+    CaptionBox *box = form->Memo2;
+    QCOMPARE(box->toPlainText(), QStringLiteral("0"));
+    if (overCaption)
+        box->selectAll();
+    else
+        box->moveCursor(QTextCursor::End);
+    QGuiApplication::clipboard()->setText(pasted);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(box->toPlainText(), expected);
+}
+
+void TestMainWindow::typingStopsAtMaxLength()
+{
+    CaptionBox *box = form->Memo4;
+    const QString full(CaptionBox::maxLength, u'x');
+    box->setPlainText(full);
+    box->moveCursor(QTextCursor::End);
+    const auto commit = [box](const QString &text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(box, &event);
+    };
+
+    QTest::keyClick(box, Qt::Key_A);
+    QTest::keyClick(box, Qt::Key_Return);
+    commit(QStringLiteral("ab"));
+    QCOMPARE(box->toPlainText(), full);
+
+    QTest::keyClick(box, Qt::Key_Backspace);
+    commit(QStringLiteral("ab"));
+    QCOMPARE(box->toPlainText(), full.left(CaptionBox::maxLength - 1) + u'a');
+
+    // Typing over a selection replaces it.
+    box->moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+    QTest::keyClick(box, Qt::Key_B);
+    QCOMPARE(box->toPlainText(), full.left(CaptionBox::maxLength - 1) + u'b');
 }
 
 void TestMainWindow::menuAndTimerAtStartUp()
