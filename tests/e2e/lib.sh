@@ -33,16 +33,23 @@ fail() {
     exit 1
 }
 
+# Polls COMMAND every 0.1 s until it succeeds; false after SECONDS.
+poll() {
+    local seconds=$1
+    shift
+    local tries=$((seconds * 10))
+    until "$@"; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
 # Polls COMMAND every 0.1 s until it succeeds; fails after SECONDS.
 wait_for() {
     local seconds=$1 what=$2
     shift 2
-    local tries=$((seconds * 10))
-    until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out after ${seconds} s waiting for $what"
-        sleep 0.1
-    done
+    poll "$seconds" "$@" || fail "timed out after ${seconds} s waiting for $what"
 }
 
 # Starts an X server of the test's own, whatever the environment has, and exports
