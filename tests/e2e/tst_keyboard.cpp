@@ -64,9 +64,9 @@ void TestKeyboard::init()
     czas = 0;
     przebieg = 0;
     form = std::make_unique<TForm1>();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), xdisplay::patience));
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), xdisplay::patience));
     // Activation puts the keyboard where the tab order begins.
     QCOMPARE(QApplication::focusWidget(), form->tlumienie);
 }
@@ -101,7 +101,7 @@ void TestKeyboard::arrowKeysStepAsTheArrowButtons()
     bar->setValue(from);
     bar->setFocus(Qt::TabFocusReason);
     QVERIFY(press(key));
-    QTRY_COMPARE(bar->value(), to);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), to, xdisplay::patience);
 }
 
 // Tab goes round the controls in their order; each one looks different on the
@@ -114,12 +114,12 @@ void TestKeyboard::focusIsVisibleOnEveryTabStop()
     form->setFocus();
     QList<QImage> unfocused;
     for (QWidget *control : tabStops)
-        unfocused << xdisplay::shownOnScreen(*control);
+        unfocused << xdisplay::shownAsPainted(*control);
 
     for (qsizetype i = 0; i < tabStops.size(); ++i) {
         QVERIFY(press(QStringLiteral("Tab")));
-        QTRY_COMPARE(QApplication::focusWidget(), tabStops.at(i));
-        QVERIFY2(xdisplay::shownOnScreen(*tabStops.at(i)) != unfocused.at(i),
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), tabStops.at(i), xdisplay::patience);
+        QVERIFY2(xdisplay::shownAsPainted(*tabStops.at(i)) != unfocused.at(i),
                  qPrintable(QStringLiteral("tab stop %1, a %2, shows no focus")
                                 .arg(i).arg(QLatin1String(tabStops.at(i)->metaObject()->className()))));
     }
@@ -140,22 +140,22 @@ void TestKeyboard::menuBarFromTheKeyboard()
     QFETCH(QString, key);
     QFETCH(QString, leaveKey);
     QMenuBar *bar = form->menuBar();
-    const QImage idle = xdisplay::shownOnScreen(*bar);
+    const QImage idle = xdisplay::shownAsPainted(*bar);
 
     QVERIFY(press(key));
-    QTRY_VERIFY(bar->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->hasFocus(), xdisplay::patience);
     QCOMPARE(bar->activeAction(), form->Start1);
-    QString changes = changedOnlyIn(xdisplay::shownOnScreen(*bar), idle, bar->actionGeometry(form->Start1));
+    QString changes = changedOnlyIn(xdisplay::shownAsPainted(*bar), idle, bar->actionGeometry(form->Start1));
     QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Start: ") + changes));
 
     QVERIFY(press(QStringLiteral("Right")));
-    QTRY_COMPARE(bar->activeAction(), form->Wyczy1);
-    changes = changedOnlyIn(xdisplay::shownOnScreen(*bar), idle, bar->actionGeometry(form->Wyczy1));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->activeAction(), form->Wyczy1, xdisplay::patience);
+    changes = changedOnlyIn(xdisplay::shownAsPainted(*bar), idle, bar->actionGeometry(form->Wyczy1));
     QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Wyczyść: ") + changes));
 
     QVERIFY(press(leaveKey));
-    QTRY_COMPARE(QApplication::focusWidget(), form->tlumienie);
-    QCOMPARE(xdisplay::shownOnScreen(*bar), idle);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->tlumienie, xdisplay::patience);
+    QCOMPARE(xdisplay::shownAsPainted(*bar), idle);
 }
 
 OSCILORA_PROGRAM_TEST_MAIN(TestKeyboard)
