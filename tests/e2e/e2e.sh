@@ -82,11 +82,13 @@ start)
     before=$(red_on_chart) || fail "cannot read the chart"
     [ "$before" = 0 ] || fail "red on the chart before any run: $before"
     click_entry "$entry_start"
-    # The run has ended once "Pauza" is disabled; only the end of a run does that.
-    run_ended() {
-        menu && [ "$(entry "$entry_pause" | cut -d' ' -f3)" = disabled ]
+    # "Pauza" is enabled while a run goes on, and disabled again only by its
+    # end. It is disabled before the click too: see the run start first.
+    pause_is() {
+        menu && [ "$(entry "$entry_pause" | cut -d' ' -f3)" = "$1" ]
     }
-    wait_for 60 "the end of the run" run_ended
+    wait_for 30 "the run to start" pause_is enabled
+    wait_for 60 "the end of the run" pause_is disabled
     [ "$(entry "$entry_start" | cut -d' ' -f3)" = enabled ] || fail "Start stays disabled after the run"
     after=$(red_on_chart) || fail "cannot read the chart"
     read -r count left top right bottom <<<"$after"
