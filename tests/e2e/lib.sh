@@ -33,14 +33,13 @@ fail() {
     exit 1
 }
 
-# Polls COMMAND every 0.1 s until it succeeds; false after SECONDS.
+# Polls COMMAND every 0.1 s until it succeeds; false after SECONDS by the
+# clock, however long each look takes on a loaded machine.
 poll() {
-    local seconds=$1
+    local deadline=$((SECONDS + $1))
     shift
-    local tries=$((seconds * 10))
     until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || return 1
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
