@@ -17,11 +17,11 @@
 #include "tform2.h"
 #include "tform3.h"
 #include "valuescrollbar.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -199,8 +199,7 @@ void TForm1::createMenu()
 
 void TForm1::FormCreate()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen != nullptr)
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen(*this);
     show();
     rys_tlo();
     rys_1();

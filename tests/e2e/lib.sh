@@ -51,13 +51,13 @@ wait_for() {
     poll "$seconds" "$@" || fail "timed out after ${seconds} s waiting for $what"
 }
 
-# Starts an X server of the test's own, whatever the environment has, and exports
-# its DISPLAY. Xvfb picks a free display number and writes it to the pipe once
-# it accepts clients.
+# Starts an X server of the test's own, whatever the environment has, with a
+# screen of $1 (1024x768 when not given), and exports its DISPLAY. Xvfb picks
+# a free display number and writes it to the pipe once it accepts clients.
 start_xvfb() {
     command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/setup.sh test installs it)"
     mkfifo "$work/displayfd"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -dpi 96 -nolisten tcp -noreset \
         3>"$work/displayfd" >"$work/xvfb.log" 2>&1 &
     server_pids="$server_pids $!"
     local display

@@ -13,6 +13,10 @@
 //                                          shows it to FILE (PNG)
 //   x11probe close WINDOW                  sends WM_DELETE_WINDOW, as a click on
 //                                          the title bar's close button does
+//   x11probe frame WINDOW                  "X Y WIDTH HEIGHT X Y WIDTH HEIGHT": the
+//                                          window on the screen, then with the
+//                                          frame its window manager put round it
+//                                          (_NET_FRAME_EXTENTS)
 //
 // Exit code 0 on success, 2 on a usage or display error.
 
@@ -132,12 +136,47 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return result;
 }
 
-void sendClose(WId window)
+xcb_connection_t *x11Connection()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         fail(QStringLiteral("not on an X display"));
-    xcb_connection_t *connection = x11->connection();
+    return x11->connection();
+}
+
+void printFrame(WId window)
+{
+    xcb_connection_t *connection = x11Connection();
+    const auto id = static_cast<xcb_window_t>(window);
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (!geometry)
+        fail(QStringLiteral("no window %1").arg(window));
+    xcb_translate_coordinates_reply_t *onRoot = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+    if (!onRoot)
+        fail(QStringLiteral("cannot place window %1 on the screen").arg(window));
+    const QRect client(onRoot->dst_x, onRoot->dst_y, geometry->width, geometry->height);
+    QRect frame = client;
+    std::free(onRoot);
+    std::free(geometry);
+
+    xcb_get_property_reply_t *extents = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, false, id, atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    if (extents && extents->format == 32 && xcb_get_property_value_length(extents) == 16) {
+        const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(extents));  // left, right, top, bottom
+        frame.adjust(-static_cast<int>(sides[0]), -static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                     static_cast<int>(sides[3]));
+    }
+    std::free(extents);
+    out << client.x() << ' ' << client.y() << ' ' << client.width() << ' ' << client.height() << ' '
+        << frame.x() << ' ' << frame.y() << ' ' << frame.width() << ' ' << frame.height() << '\n';
+}
+
+void sendClose(WId window)
+{
+    xcb_connection_t *connection = x11Connection();
 
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -184,8 +223,10 @@ int main(int argc, char *argv[])
                  static_cast<int>(number(4)), static_cast<int>(number(5)), args.at(6));
     else if (command == QLatin1String("close") && args.size() == 2)
         sendClose(number(1));
+    else if (command == QLatin1String("frame") && args.size() == 2)
+        printFrame(number(1));
     else
         fail(QStringLiteral("usage: x11probe menu WINDOW BAR_HEIGHT | red WINDOW X Y WIDTH HEIGHT"
-                            " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW"));
+                            " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW | frame WINDOW"));
     return 0;
 }
