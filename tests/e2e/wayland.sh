@@ -79,18 +79,26 @@ pointer_on_window_since() {
 }
 # Moves the pointer to $1 $2 of weston's output until the window reports it
 # there, and sets output_x output_y to where it went. A single move onto
-# weston has brought the window no more than a pointer leave; each try moves
-# by one pixel, so it is a real motion, and stays within a pixel of $1 $2.
+# weston has brought the window no more than a pointer leave, and an enter for
+# where the pointer was before may come after a move; so the pointer moves by
+# a pixel at a time, each a real motion that stays within a pixel of $1 $2,
+# until two reports in a row moved with it.
 point_at() {
-    local try from
-    for try in 1 2 3 4 5 6 7 8 9 10; do
+    local try from offset previous=""
+    for try in 1 2 3 4 5 6 7 8 9 10 11 12; do
         from=$(($(wc -l <"$protocol") + 1))
-        output_x=$(($1 + (try + 1) % 2)) output_y=$2
+        output_x=$(($1 + try % 2)) output_y=$2
         xdotool mousemove --window "$weston_window" "$output_x" "$output_y"
-        poll 3 pointer_on_window_since "$from" && return
-        echo "the window did not report the pointer at ($output_x, $output_y) (try $try); again"
+        if poll 3 pointer_on_window_since "$from"; then
+            offset="$((surface_x - output_x)) $((surface_y - output_y))"
+            [ "$offset" = "$previous" ] && return
+            previous=$offset
+        else
+            echo "the window did not report the pointer at ($output_x, $output_y) (try $try); again"
+            previous=""
+        fi
     done
-    fail "the window never reported the pointer at ($1, $2) of weston's output"
+    fail "the window never reported the pointer steadily at ($1, $2) of weston's output"
 }
 expect_exit_code() {
     wait_for 30 "the program to end" exited
