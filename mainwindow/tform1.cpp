@@ -16,11 +16,11 @@
 #include "tform3.h"
 #include "throughimageeffect.h"
 #include "valuescrollbar.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -198,8 +198,7 @@ void TForm1::createMenu()
 
 void TForm1::FormCreate()
 {
-    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen != nullptr)
-        move(screen->availableGeometry().center() - rect().center());
+    placeOnScreen(*this);
     show();
     rys_tlo();
     rys_1();

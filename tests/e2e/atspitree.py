@@ -26,11 +26,7 @@ def walk(accessible):
         yield from walk(accessible.getChildAtIndex(index))
 
 
-def main():
-    application = find_application(30)
-    if application is None:
-        print("FAIL: Oscilora is not on the AT-SPI desktop")
-        return 1
+def faults_in(application):
     nodes = list(walk(application))
     faults = []
 
@@ -47,10 +43,24 @@ def main():
             faults.append(f"the caption box {caption.name!r} has {caption.childCount} children")
         if not caption.queryText().getText(0, -1):
             faults.append(f"the caption box {caption.name!r} gives no text")
+    return faults
 
+
+def main():
+    application = find_application(30)
+    if application is None:
+        print("FAIL: Oscilora is not on the AT-SPI desktop")
+        return 1
+    # The tree fills in while the program starts up: look again until it
+    # shows what a user sees, for at most 30 s.
+    for _ in range(60):
+        faults = faults_in(application)
+        if not faults:
+            return 0
+        time.sleep(0.5)
     for fault in faults:
         print("FAIL:", fault)
-    return 1 if faults else 0
+    return 1
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ unset WAYLAND_DISPLAY
 
 # Starts the program on a new X server of DEPTH bits per pixel and sets window.
 start_on() {
-    start_xvfb "$1"
+    start_xvfb 1024x768 "$1"
     QT_QPA_PLATFORM=xcb "$program" </dev/null >"$work/oscilora$1.log" 2>&1 &
     app_pid=$!
     window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Oscilora$' | head -n 1) \
@@ -50,7 +50,7 @@ alike_24() {
 wait_for 30 "the window on 16 bits per pixel to look as on 24" alike_24
 stop_program
 
-start_xvfb 8
+start_xvfb 1024x768 8
 code=0
 output=$(QT_QPA_PLATFORM=xcb "$program" </dev/null 2>&1) || code=$?
 [ "$code" = 2 ] || fail "on 8 bits per pixel: exit status $code, expected 2; output: $output"

@@ -12,6 +12,10 @@
 #   atspi    a screen reader's view (AT-SPI) shows the pictures with their roles
 #            and the caption boxes as plain texts; run it under a session bus
 #            of its own (dbus-run-session), which starts the accessibility bus
+#   smallscreen
+#            on a 640 x 480 screen under a window manager (openbox) the frame's
+#            top-left corner, the menu bar and all of the frame that fits are
+#            on the screen
 # PROBE is the x11probe helper built next to this script.
 set -euo pipefail
 
@@ -35,7 +39,18 @@ readonly entry_start=1 entry_pause=3 entry_koniec=5 entry_count=6
 source "$(dirname "$0")/lib.sh"
 
 command -v xdotool >/dev/null || fail "xdotool is missing (scripts/setup.sh test installs it)"
-start_xvfb
+if [ "$scenario" = smallscreen ]; then
+    start_xvfb 640x480
+    command -v openbox >/dev/null || fail "openbox is missing (scripts/setup.sh test installs it)"
+    # Its own settings only, none of the user's; it runs the command once it
+    # manages the screen.
+    XDG_CONFIG_HOME="$work/config" openbox --sm-disable --startup "touch $work/openbox-ready" \
+        >"$work/openbox.log" 2>&1 &
+    server_pids="$server_pids $!"
+    wait_for 30 "the window manager" test -e "$work/openbox-ready"
+else
+    start_xvfb
+fi
 unset WAYLAND_DISPLAY
 
 if [ "$scenario" = atspi ]; then
@@ -88,11 +103,13 @@ start)
     before=$(red_on_chart) || fail "cannot read the chart"
     [ "$before" = 0 ] || fail "red on the chart before any run: $before"
     click_entry "$entry_start"
-    # The run has ended once "Pauza" is disabled; only the end of a run does that.
-    run_ended() {
-        menu && [ "$(entry "$entry_pause" | cut -d' ' -f3)" = disabled ]
+    # "Pauza" is enabled while a run goes on, and disabled again only by its
+    # end. It is disabled before the click too: see the run start first.
+    pause_is() {
+        menu && [ "$(entry "$entry_pause" | cut -d' ' -f3)" = "$1" ]
     }
-    wait_for 60 "the end of the run" run_ended
+    wait_for 30 "the run to start" pause_is enabled
+    wait_for 60 "the end of the run" pause_is disabled
     [ "$(entry "$entry_start" | cut -d' ' -f3)" = enabled ] || fail "Start stays disabled after the run"
     after=$(red_on_chart) || fail "cannot read the chart"
     read -r count left top right bottom <<<"$after"
@@ -155,6 +172,28 @@ longpaste)
     ;;
 atspi)
     /usr/bin/python3 "$(dirname "$0")/atspitree.py" || fail "a screen reader does not see what a user sees"
+    ;;
+smallscreen)
+    read -r screen_width screen_height <<<"$(xdotool getdisplaygeometry)"
+    # The window manager frames the window after it shows, and the program may
+    # then move it once.
+    placed() {
+        geometry=$("$probe" frame "$window" 2>>"$work/probe.log") || return 1
+        read -r x y width height frame_x frame_y frame_width frame_height <<<"$geometry"
+        [ "$frame_width $frame_height" != "$width $height" ] || return 1
+        [ "$frame_x" -ge 0 ] && [ "$frame_y" -ge 0 ] || return 1
+        [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + width)) -le "$screen_width" ] \
+            && [ $((y + bar_height)) -le "$screen_height" ] || return 1
+        if [ "$frame_width" -le "$screen_width" ] && [ "$frame_height" -le "$screen_height" ]; then
+            [ $((frame_x + frame_width)) -le "$screen_width" ] \
+                && [ $((frame_y + frame_height)) -le "$screen_height" ] || return 1
+        fi
+    }
+    geometry=""
+    poll 30 placed || fail "placed badly on a ${screen_width} x ${screen_height} screen:" \
+        "window, then frame: ${geometry:-unknown}"
+    wait_for 30 "the menu bar with $entry_count entries where the window is now" menu_is_drawn
+    echo "window, then frame: $geometry"
     ;;
 close)
     "$probe" close "$window" 2>>"$work/probe.log" || fail "could not send the close request"

@@ -33,30 +33,37 @@ fail() {
     exit 1
 }
 
-# Polls COMMAND every 0.1 s until it succeeds; fails after SECONDS.
-wait_for() {
-    local seconds=$1 what=$2
-    shift 2
-    local tries=$((seconds * 10))
+# Polls COMMAND every 0.1 s until it succeeds; false after SECONDS by the
+# clock, however long each look takes on a loaded machine.
+poll() {
+    local deadline=$((SECONDS + $1))
+    shift
     until "$@"; do
-        tries=$((tries - 1))
-        [ "$tries" -gt 0 ] || fail "timed out after ${seconds} s waiting for $what"
+        [ "$SECONDS" -lt "$deadline" ] || return 1
         sleep 0.1
     done
 }
 
-# Starts an X server of the test's own, whatever the environment has, with
-# DEPTH bits per pixel (24 unless given), and exports its DISPLAY. Xvfb picks a
-# free display number and writes it to the pipe once it accepts clients.
+# Polls COMMAND every 0.1 s until it succeeds; fails after SECONDS.
+wait_for() {
+    local seconds=$1 what=$2
+    shift 2
+    poll "$seconds" "$@" || fail "timed out after ${seconds} s waiting for $what"
+}
+
+# Starts an X server of the test's own, whatever the environment has, with a
+# screen of $1 (1024x768 when not given) and $2 bits per pixel (24 unless
+# given), and exports its DISPLAY. Xvfb picks a free display number and writes
+# it to the pipe once it accepts clients.
 start_xvfb() {
-    local depth=${1:-24}
+    local screen="${1:-1024x768}x${2:-24}"
     command -v Xvfb >/dev/null || fail "Xvfb is missing (scripts/setup.sh test installs it)"
-    mkfifo "$work/displayfd$depth"
-    Xvfb -displayfd 3 -screen 0 "1024x768x$depth" -dpi 96 -nolisten tcp -noreset \
-        3>"$work/displayfd$depth" >"$work/xvfb$depth.log" 2>&1 &
+    mkfifo "$work/displayfd-$screen"
+    Xvfb -displayfd 3 -screen 0 "$screen" -dpi 96 -nolisten tcp -noreset \
+        3>"$work/displayfd-$screen" >"$work/xvfb-$screen.log" 2>&1 &
     server_pids="$server_pids $!"
     local display
-    read -r -t 30 display <"$work/displayfd$depth" || fail "Xvfb did not start"
+    read -r -t 30 display <"$work/displayfd-$screen" || fail "Xvfb did not start"
     export DISPLAY=":$display"
     unset XAUTHORITY
 }

@@ -56,20 +56,20 @@ void start(TForm1 &form, Activation activation)
     }
     QMenuBar *bar = form.menuBar();
     QVERIFY(click(*bar, bar->actionGeometry(form.Start1).center()));
-    QTRY_VERIFY(przebieg == 1 && form.isActiveWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(przebieg == 1 && form.isActiveWindow(), xdisplay::patience);
 }
 
 void prepare(TForm1 &form, Setup setup, Activation activation)
 {
     if (activation == Activation::First) {
         form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QVERIFY(QTest::qWaitForWindowActive(&form, xdisplay::patience));
     }
     switch (setup) {
     case Setup::StartUp:
         if (activation == Activation::ByClick) {
             QVERIFY(click(*form.wykres2, form.wykres2->rect().center()));
-            QTRY_VERIFY(form.isActiveWindow());
+            QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), xdisplay::patience);
         }
         break;
     case Setup::Paused:
@@ -129,7 +129,7 @@ void TestIdle::timerEventsOnlyDuringARun()
     QFETCH(bool, running);
 
     TForm1 form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QVERIFY(QTest::qWaitForWindowExposed(&form, xdisplay::patience));
     QVERIFY(!form.isActiveWindow());
     prepare(form, setup, activation);
     if (QTest::currentTestFailed())

@@ -75,9 +75,9 @@ void TestKeyboard::init()
     czas = 0;
     przebieg = 0;
     form = std::make_unique<TForm1>();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), xdisplay::patience));
     form->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), xdisplay::patience));
     // Activation puts the keyboard where the tab order begins.
     QCOMPARE(QApplication::focusWidget(), form->tlumienie);
 }
@@ -112,7 +112,7 @@ void TestKeyboard::arrowKeysStepAsTheArrowButtons()
     bar->setValue(from);
     bar->setFocus(Qt::TabFocusReason);
     QVERIFY(press(key));
-    QTRY_COMPARE(bar->value(), to);
+    QTRY_COMPARE_WITH_TIMEOUT(bar->value(), to, xdisplay::patience);
 }
 
 // Tab goes round the controls in their order; each one looks different on the
@@ -125,12 +125,12 @@ void TestKeyboard::focusIsVisibleOnEveryTabStop()
     form->setFocus();
     QList<QImage> unfocused;
     for (QWidget *control : tabStops)
-        unfocused << xdisplay::shownOnScreen(*control);
+        unfocused << xdisplay::shownAsPainted(*control);
 
     for (qsizetype i = 0; i < tabStops.size(); ++i) {
         QVERIFY(press(QStringLiteral("Tab")));
-        QTRY_COMPARE(QApplication::focusWidget(), tabStops.at(i));
-        QVERIFY2(xdisplay::shownOnScreen(*tabStops.at(i)) != unfocused.at(i),
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), tabStops.at(i), xdisplay::patience);
+        QVERIFY2(xdisplay::shownAsPainted(*tabStops.at(i)) != unfocused.at(i),
                  qPrintable(QStringLiteral("tab stop %1, a %2, shows no focus")
                                 .arg(i).arg(QLatin1String(tabStops.at(i)->metaObject()->className()))));
     }
@@ -155,27 +155,27 @@ void TestKeyboard::menuBarFromTheKeyboard()
     QFETCH(QString, leaveKey);
     QFETCH(QString, pointerOn);
     QMenuBar *bar = form->menuBar();
-    const QImage idle = xdisplay::shownOnScreen(*bar);
+    const QImage idle = xdisplay::shownAsPainted(*bar);
     if (!pointerOn.isEmpty()) {
         QAction *entry = pointerOn == u"Pauza" ? form->Pauza1 : form->Koniec1;
         QVERIFY(pointAt(*bar, bar->actionGeometry(entry).center()));
-        QTRY_COMPARE(bar->activeAction(), entry);  // highlighted under the pointer
+        QTRY_COMPARE_WITH_TIMEOUT(bar->activeAction(), entry, xdisplay::patience);  // highlighted under the pointer
     }
 
     QVERIFY(press(key));
-    QTRY_VERIFY(bar->hasFocus());
+    QTRY_VERIFY_WITH_TIMEOUT(bar->hasFocus(), xdisplay::patience);
     QCOMPARE(bar->activeAction(), form->Start1);
-    QString changes = changedOnlyIn(xdisplay::shownOnScreen(*bar), idle, bar->actionGeometry(form->Start1));
+    QString changes = changedOnlyIn(xdisplay::shownAsPainted(*bar), idle, bar->actionGeometry(form->Start1));
     QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Start: ") + changes));
 
     QVERIFY(press(QStringLiteral("Right")));
-    QTRY_COMPARE(bar->activeAction(), form->Wyczy1);
-    changes = changedOnlyIn(xdisplay::shownOnScreen(*bar), idle, bar->actionGeometry(form->Wyczy1));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->activeAction(), form->Wyczy1, xdisplay::patience);
+    changes = changedOnlyIn(xdisplay::shownAsPainted(*bar), idle, bar->actionGeometry(form->Wyczy1));
     QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Wyczyść: ") + changes));
 
     QVERIFY(press(leaveKey));
-    QTRY_COMPARE(QApplication::focusWidget(), form->tlumienie);
-    QCOMPARE(xdisplay::shownOnScreen(*bar), idle);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->tlumienie, xdisplay::patience);
+    QCOMPARE(xdisplay::shownAsPainted(*bar), idle);
 }
 
 void TestKeyboard::keyboardComesBackAfterARun_data()
@@ -199,7 +199,7 @@ void TestKeyboard::keyboardComesBackAfterARun()
                                               {"wychyl", form->wychyl}, {"opcje1", form->opcje1->item(0)}};
     QWidget *focused = inputs.at(input);
     focused->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE(QApplication::focusWidget(), focused);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, xdisplay::patience);
 
     for (int run = 1; run <= 2; ++run) {
         if (start == u"click") {
@@ -210,22 +210,22 @@ void TestKeyboard::keyboardComesBackAfterARun()
         } else {
             QVERIFY(press(start));
         }
-        QTRY_COMPARE(przebieg, run);
-        QTRY_VERIFY(!form->menuBar()->hasFocus());
+        QTRY_COMPARE_WITH_TIMEOUT(przebieg, run, xdisplay::patience);
+        QTRY_VERIFY_WITH_TIMEOUT(!form->menuBar()->hasFocus(), xdisplay::patience);
         for (int ticks = 0; form->Timer1->isActive() && ticks < 1000; ++ticks)
             form->Timer1Timer();
         QVERIFY(!form->Timer1->isActive());
-        QTRY_COMPARE(QApplication::focusWidget(), focused);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, xdisplay::patience);
 
         // Right moves a slider; Down the keyboard on to the second kind of motion.
         if (auto *slider = qobject_cast<QScrollBar *>(focused)) {
             QVERIFY(press(QStringLiteral("Right")));
-            QTRY_COMPARE(slider->value(), slider->minimum() + run);
+            QTRY_COMPARE_WITH_TIMEOUT(slider->value(), slider->minimum() + run, xdisplay::patience);
         } else {
             QVERIFY(press(QStringLiteral("Down")));
-            QTRY_COMPARE(QApplication::focusWidget(), form->opcje1->item(1));
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->opcje1->item(1), xdisplay::patience);
             QVERIFY(press(QStringLiteral("Up")));
-            QTRY_COMPARE(QApplication::focusWidget(), focused);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, xdisplay::patience);
         }
     }
 }

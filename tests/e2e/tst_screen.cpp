@@ -53,13 +53,13 @@ void TestScreen::viewsShowTheirCanvases()
     czas = 0;
     przebieg = 0;
     TForm1 form;
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QCOMPARE(screenDifferences(form), QString());
+    QVERIFY(QTest::qWaitForWindowExposed(&form, xdisplay::patience));
+    QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
     // Rising and falling segments of a whole default run, in red.
     run(form);
     QVERIFY(!form.Pauza1->isEnabled());
-    QCOMPARE(screenDifferences(form), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
     // A second run in blue, longer, wider and less damped, over the first.
     form.dlugosc->setValue(12);
@@ -67,7 +67,7 @@ void TestScreen::viewsShowTheirCanvases()
     form.tlumienie->setValue(3);
     run(form);
     QVERIFY(!form.Pauza1->isEnabled());
-    QCOMPARE(screenDifferences(form), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
     // A cleared chart and a creeping run paused half-way.
     form.Wyczy1Click();
@@ -75,7 +75,7 @@ void TestScreen::viewsShowTheirCanvases()
     run(form, 40);
     form.Pauza1Click();
     QVERIFY(form.Pauza1->isEnabled());
-    QCOMPARE(screenDifferences(form), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 }
 
 OSCILORA_PROGRAM_TEST_MAIN(TestScreen)

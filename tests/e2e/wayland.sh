@@ -67,6 +67,39 @@ request() {
 exited() {
     ! kill -0 "$app_pid" 2>/dev/null
 }
+# The window reported the pointer on itself from line $1 of the log on: its
+# last pointer event there is an enter or a motion, not a leave. Sets
+# surface_x surface_y to where the pointer is on the window.
+pointer_on_window_since() {
+    local last position='\.(enter|motion)\(.* ([0-9]+)\.[0-9]+, ([0-9]+)\.[0-9]+\)$'
+    last=$(tail -n +"$1" "$protocol" | grep -o -- 'wl_pointer@[0-9]*\.\(enter\|leave\|motion\)([^)]*)' \
+        | tail -n 1)
+    [[ $last =~ $position ]] || return 1
+    surface_x=${BASH_REMATCH[2]} surface_y=${BASH_REMATCH[3]}
+}
+# Moves the pointer to $1 $2 of weston's output until the window reports it
+# there, and sets output_x output_y to where it went. A single move onto
+# weston has brought the window no more than a pointer leave, and an enter for
+# where the pointer was before may come after a move; so the pointer moves by
+# a pixel at a time, each a real motion that stays within a pixel of $1 $2,
+# until two reports in a row moved with it.
+point_at() {
+    local try from offset previous=""
+    for try in 1 2 3 4 5 6 7 8 9 10 11 12; do
+        from=$(($(wc -l <"$protocol") + 1))
+        output_x=$(($1 + try % 2)) output_y=$2
+        xdotool mousemove --window "$weston_window" "$output_x" "$output_y"
+        if poll 3 pointer_on_window_since "$from"; then
+            offset="$((surface_x - output_x)) $((surface_y - output_y))"
+            [ "$offset" = "$previous" ] && return
+            previous=$offset
+        else
+            echo "the window did not report the pointer at ($output_x, $output_y) (try $try); again"
+            previous=""
+        fi
+    done
+    fail "the window never reported the pointer steadily at ($1, $2) of weston's output"
+}
 expect_exit_code() {
     wait_for 30 "the program to end" exited
     local code=0
@@ -94,20 +127,33 @@ koniec)
     exited_or_keyboard_left() {
         exited || ! keyboard_on_window
     }
+    # The window got Alt's release (evdev key 56) from line $1 of the log on.
+    alt_released_since() {
+        tail -n +"$1" "$protocol" | grep -q -- 'wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, 56, 0)'
+    }
     # Under load weston has once taken the keyboard away again just after
     # giving it; the keys then went nowhere. They are sent again after a click
     # on the window (the output's centre lies on it), which activates it.
     for attempt in 1 2 3; do
         if [ "$attempt" -gt 1 ]; then
-            xdotool mousemove --window "$weston_window" $((output_width / 2)) $((output_height / 2)) click 1
+            point_at $((output_width / 2)) $((output_height / 2))
+            xdotool click 1
         fi
         xdotool windowfocus --sync "$weston_window"
         wait_for 30 "the keyboard focus on the window" keyboard_on_window
-        # Alt opens the menu bar at "Start"; "Koniec" is the fifth entry.
+        # Alt opens the menu bar at "Start"; "Koniec" is the fifth entry. The
+        # window reads its keys in order: the arrows sent once it has Alt's
+        # release find the menu bar open.
+        from=$(($(wc -l <"$protocol") + 1))
         xdotool key alt
-        sleep 0.5
-        xdotool key Right Right Right Right Return
-        wait_for 30 "the program to end" exited_or_keyboard_left
+        alt_released_or_keyboard_left() {
+            alt_released_since "$from" || ! keyboard_on_window
+        }
+        wait_for 30 "Alt on the window" alt_released_or_keyboard_left
+        if keyboard_on_window; then
+            xdotool key Right Right Right Right Return
+            wait_for 30 "the program to end" exited_or_keyboard_left
+        fi
         exited && break
         echo "the keyboard left the window (attempt $attempt); again"
     done
@@ -116,21 +162,13 @@ koniec)
 close)
     # Wayland hides where a window is; the pointer's position on the window
     # tells it: point at the output's centre and read where the window got it.
-    cx=$((output_width / 2)) cy=$((output_height / 2))
-    seen=$(wc -l <"$protocol")
-    xdotool mousemove --window "$weston_window" "$cx" "$cy"
-    pointer_moved() {
-        tail -n +$((seen + 1)) "$protocol" | grep -q -- 'wl_pointer@[0-9]*\.\(enter\|motion\)('
-    }
-    wait_for 30 "the pointer on the window" pointer_moved
-    read -r sx sy < <(grep -o -- 'wl_pointer@[0-9]*\.\(enter\|motion\)([^)]*)' "$protocol" | tail -n 1 \
-        | sed 's/.* \([0-9]*\)\.[0-9]*, \([0-9]*\)\.[0-9]*)$/\1 \2/')
+    point_at $((output_width / 2)) $((output_height / 2))
     # Qt's own title bar is 30 pixels high above a frame of 3; its close button,
     # 18 pixels wide, sits at the right end, centred in the bar.
     geometry=$(request xdg_surface set_window_geometry)
     frame_width=$(cut -d, -f3 <<<"$geometry" | tr -d ' ')
-    close_x=$((cx - sx + frame_width - 3 - 9)) close_y=$((cy - sy + 15))
-    xdotool mousemove --window "$weston_window" "$close_x" "$close_y" click 1
+    point_at $((output_x - surface_x + frame_width - 3 - 9)) $((output_y - surface_y + 15))
+    xdotool click 1
     expect_exit_code 0 "the close button"
     ;;
 esac

@@ -21,6 +21,10 @@
 //   x11probe clipboard SIZE                owns the clipboard with SIZE characters
 //                                          of text on one line, prints "ready" once
 //                                          it does and serves pastes until killed
+//   x11probe frame WINDOW                  "X Y WIDTH HEIGHT X Y WIDTH HEIGHT": the
+//                                          window on the screen, then with the
+//                                          frame its window manager put round it
+//                                          (_NET_FRAME_EXTENTS)
 //
 // Exit code 0 on success, 2 on a usage or display error.
 
@@ -141,12 +145,47 @@ xcb_atom_t atom(xcb_connection_t *connection, const char *name)
     return result;
 }
 
-void sendClose(WId window)
+xcb_connection_t *x11Connection()
 {
     auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     if (!x11)
         fail(QStringLiteral("not on an X display"));
-    xcb_connection_t *connection = x11->connection();
+    return x11->connection();
+}
+
+void printFrame(WId window)
+{
+    xcb_connection_t *connection = x11Connection();
+    const auto id = static_cast<xcb_window_t>(window);
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr);
+    if (!geometry)
+        fail(QStringLiteral("no window %1").arg(window));
+    xcb_translate_coordinates_reply_t *onRoot = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, id, geometry->root, 0, 0), nullptr);
+    if (!onRoot)
+        fail(QStringLiteral("cannot place window %1 on the screen").arg(window));
+    const QRect client(onRoot->dst_x, onRoot->dst_y, geometry->width, geometry->height);
+    QRect frame = client;
+    std::free(onRoot);
+    std::free(geometry);
+
+    xcb_get_property_reply_t *extents = xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, false, id, atom(connection, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4),
+        nullptr);
+    if (extents && extents->format == 32 && xcb_get_property_value_length(extents) == 16) {
+        const auto *sides = static_cast<const uint32_t *>(xcb_get_property_value(extents));  // left, right, top, bottom
+        frame.adjust(-static_cast<int>(sides[0]), -static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+                     static_cast<int>(sides[3]));
+    }
+    std::free(extents);
+    out << client.x() << ' ' << client.y() << ' ' << client.width() << ' ' << client.height() << ' '
+        << frame.x() << ' ' << frame.y() << ' ' << frame.width() << ' ' << frame.height() << '\n';
+}
+
+void sendClose(WId window)
+{
+    xcb_connection_t *connection = x11Connection();
 
     xcb_client_message_event_t event{};
     event.response_type = XCB_CLIENT_MESSAGE;
@@ -238,9 +277,11 @@ int main(int argc, char *argv[])
         compareFiles(args.at(1), args.at(2));
     else if (command == QLatin1String("clipboard") && args.size() == 2)
         return serveClipboard(number(1));
+    else if (command == QLatin1String("frame") && args.size() == 2)
+        printFrame(number(1));
     else
         fail(QStringLiteral("usage: x11probe menu WINDOW BAR_HEIGHT | red WINDOW X Y WIDTH HEIGHT"
                             " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW"
-                            " | alike FILE FILE | clipboard SIZE"));
+                            " | alike FILE FILE | clipboard SIZE | frame WINDOW"));
     return 0;
 }

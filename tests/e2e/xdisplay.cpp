@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 #include <qguiapplication_platform.h>
 
@@ -38,6 +39,20 @@ QImage shownOnScreen(const QWidget &widget)
     if (status != 0)
         return {};
     return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shownAsPainted(const QWidget &widget)
+{
+    QImage shown;
+    const auto painted = [&] {
+        shown = shownOnScreen(widget);
+        // Painted by the window, with whatever of other controls lies over the widget.
+        const QRect area(widget.mapTo(widget.window(), QPoint(0, 0)), widget.size());
+        return shown == widget.window()->grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    if (!QTest::qWaitFor(painted, patience))
+        qWarning("the X server does not show what the window paints");
+    return shown;
 }
 
 bool xdotool(const QStringList &arguments)

@@ -17,6 +17,16 @@ void settle();
 // The pixels of a widget as the X server shows them, read by x11probe.
 QImage shownOnScreen(const QWidget &widget);
 
+// How long a test waits for the X server to show a state, in milliseconds:
+// long enough for a loaded machine, short of the tests' time limits.
+constexpr int patience = 20000;
+
+// The pixels of a widget as the X server shows them once they are what its
+// window paints there now: a change reaches the server only with Qt's next
+// paint.
+// What the server shows after `patience` when they never are.
+QImage shownAsPainted(const QWidget &widget);
+
 // Runs xdotool with the arguments (real input through the X server); false
 // when it fails.
 bool xdotool(const QStringList &arguments);
