@@ -38,7 +38,10 @@ koniec | close)
     fail "unknown scenario \"$scenario\""
     ;;
 esac
-weston "${backend[@]}" --no-config --idle-time=0 --socket="$WAYLAND_DISPLAY" \
+# Without key repeat: under load a window handles a key's release late, and
+# repeating it itself would turn one Right into several.
+printf '[keyboard]\nrepeat-rate=0\n' >"$work/weston.ini"
+weston "${backend[@]}" --config="$work/weston.ini" --idle-time=0 --socket="$WAYLAND_DISPLAY" \
     >"$work/weston.log" 2>&1 &
 server_pids="$server_pids $!"
 wait_for 30 "the compositor's socket" test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY"
@@ -152,10 +155,12 @@ koniec)
         wait_for 30 "Alt on the window" alt_released_or_keyboard_left
         if keyboard_on_window; then
             xdotool key Right Right Right Right Return
-            wait_for 30 "the program to end" exited_or_keyboard_left
+            poll 15 exited_or_keyboard_left || true
         fi
         exited && break
-        echo "the keyboard left the window (attempt $attempt); again"
+        # Out of the menu bar, and whatever it opened, before the next try.
+        xdotool key Escape Escape Escape
+        echo "the program did not end (attempt $attempt); again"
     done
     expect_exit_code 1 "\"Koniec\""
     ;;
