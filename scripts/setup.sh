@@ -12,7 +12,7 @@ case "${1:-}" in
 test | bench)
     packages="$packages $package_tools libbenchmark-dev xvfb xdotool libxcb1-dev
               desktop-file-utils appstream devscripts locales xauth dbus-daemon python3-pyatspi
-              lintian weston qt6-wayland fontconfig openbox"
+              lintian weston qt6-wayland fontconfig openbox emscripten"
     ;;
 package)
     packages="$packages $package_tools"

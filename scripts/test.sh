@@ -1,14 +1,15 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test headless: once in a
-# release build with the benchmarks, once under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# release build with the benchmarks and the core built again as WebAssembly,
+# once under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build/ci-release -DCMAKE_BUILD_TYPE=Release -DOSCILORA_BENCHMARKS=ON >/dev/null
+cmake -S . -B build/ci-release -DCMAKE_BUILD_TYPE=Release -DOSCILORA_BENCHMARKS=ON \
+    -DOSCILORA_WASM_CHECK=ON >/dev/null
 cmake --build build/ci-release -j "$jobs"
 ctest --test-dir build/ci-release --output-on-failure -j "$jobs"
 
