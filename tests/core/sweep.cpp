@@ -1,9 +1,15 @@
-// Runs the core through many settings as the desktop runs them and prints one
-// line per setting at start-up and per tick of its run. Built natively and as
-// WebAssembly from this one source; the two outputs must be identical.
+// Runs the core through many settings as the desktop runs them and prints, for
+// each setting at start-up and after every tick of its run, a digest of the
+// pixels of both pictures. Built natively and as WebAssembly from this one
+// source; the two outputs must be identical.
 
 #include "motionmodel.h"
+#include "pixelbuffer.h"
+#include "runcycle.h"
 
+#include <array>
+#include <cinttypes>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -27,29 +33,52 @@ std::vector<MotionSettings> sweepSettings()
     return settings;
 }
 
-void printLine(const MotionSettings &s, const char *moment, int tick)
+// 64-bit FNV-1a over the pixels taken in pairs, in four lanes so that the
+// multiplications need not wait on one another. Every step is one-to-one in
+// the pixel pair it takes in, so any one differing pair changes the digest.
+std::uint64_t digest(const PixelBuffer &picture)
 {
-    std::printf("D%d A%d T%d M%d %s %d\n", s.dlugosc, s.wychyl, s.tlumienie, s.ruch, moment, tick);
+    constexpr std::uint64_t prime = 0x100000001b3;
+    constexpr std::uint64_t basis = 0xcbf29ce484222325;
+    std::array<std::uint64_t, 4> lanes{basis, basis ^ 1, basis ^ 2, basis ^ 3};
+    const Rgb *pixel = picture.bits();
+    const std::size_t count = static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
+    const auto pair = [pixel](std::size_t i) { return std::uint64_t{pixel[i]} << 32 | pixel[i + 1]; };
+    std::size_t i = 0;
+    for (; i + 8 <= count; i += 8) {
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+            lanes[lane] = (lanes[lane] ^ pair(i + 2 * lane)) * prime;
+    }
+    for (; i < count; ++i)
+        lanes[0] = (lanes[0] ^ pixel[i]) * prime;
+    std::uint64_t h = basis;
+    for (const std::uint64_t lane : lanes)
+        h = (h ^ lane) * prime;
+    return h;
+}
+
+void printPictures(const MotionSettings &s, const char *moment, int tick, RunCycle &cycle)
+{
+    std::printf("D%d A%d T%d M%d %s %d %016" PRIx64 " %016" PRIx64 "\n", s.dlugosc, s.wychyl, s.tlumienie, s.ruch,
+                moment, tick, digest(cycle.wykres1().pixels()), digest(cycle.wykres2().pixels()));
 }
 
 } // namespace
 
 int main()
 {
-    long ticks = 0;
     const std::vector<MotionSettings> settings = sweepSettings();
+    long ticks = 0;
     for (const MotionSettings &s : settings) {
-        printLine(s, "start-up", 0);
-        double czas = 0;
-        for (int tick = 1;; ++tick, ++ticks) {
-            const bool over = evaluateMotion(s, czas).over;
-            czas = static_cast<double>(static_cast<long double>(czas) + 1.0L / 18);
-            if (over) {
-                printLine(s, "end", tick);
-                ++ticks;
-                break;
-            }
-            printLine(s, "tick", tick);
+        // The pictures at start-up with these settings: a fresh chart, the
+        // pendulum at full amplitude.
+        RunCycle cycle;
+        cycle.clear(s);
+        printPictures(s, "start-up", 0, cycle);
+        cycle.start();
+        for (int tick = 1; cycle.enabled().timer; ++tick, ++ticks) {
+            cycle.tick(s);
+            printPictures(s, cycle.enabled().timer ? "tick" : "end", tick, cycle);
         }
     }
     std::printf("settings %zu ticks %ld\n", settings.size(), ticks);
