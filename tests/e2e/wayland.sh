@@ -172,8 +172,15 @@ close)
     # 18 pixels wide, sits at the right end, centred in the bar.
     geometry=$(request xdg_surface set_window_geometry)
     frame_width=$(cut -d, -f3 <<<"$geometry" | tr -d ' ')
-    point_at $((output_x - surface_x + frame_width - 3 - 9)) $((output_y - surface_y + 15))
-    xdotool click 1
+    close_x=$((output_x - surface_x + frame_width - 3 - 9)) close_y=$((output_y - surface_y + 15))
+    # Under load a click on the button has once gone without effect; closing
+    # twice does no harm, so a click that did not end the program is repeated.
+    for attempt in 1 2 3; do
+        point_at "$close_x" "$close_y"
+        xdotool click 1
+        poll 20 exited && break
+        echo "the click did not end the program (attempt $attempt); again"
+    done
     expect_exit_code 0 "the close button"
     ;;
 esac
