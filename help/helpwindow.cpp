@@ -1,9 +1,11 @@
 #include "helpwindow.h"
 
 #include "colors.h"
+#include "helpwindowtext.h"
 #include "widgetfonts.h"
 #include "productinfo.h"
 #include "resourcepaths.h"
+#include "toqstring.h"
 
 #include <QDialog>
 #include <QFontMetricsF>
@@ -103,7 +105,7 @@ QLabel *makeCopyrightLabel(QWidget *parent, const QString &name, const QRect &ge
 
 QPushButton *makeOkButton(QDialog *window, const QRect &geometry)
 {
-    auto *button = new QPushButton(QStringLiteral("OK"), window);
+    auto *button = new QPushButton(toQString(helpwindowtext::okButton()), window);
     button->setObjectName(QStringLiteral("OKButton"));
     button->setGeometry(geometry);
     button->setDefault(true);

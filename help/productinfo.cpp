@@ -1,10 +1,13 @@
 #include "productinfo.h"
 
+#include "producttext.h"
+#include "toqstring.h"
+
 namespace productinfo {
 
 QString programTitle()
 {
-    return QStringLiteral(OSCILORA_PROGRAM_NAME);
+    return toQString(producttext::programTitle());
 }
 
 QString desktopId()
@@ -14,48 +17,41 @@ QString desktopId()
 
 QString seriesLabel()
 {
-    return QStringLiteral("ZORVEL");
+    return toQString(producttext::seriesLabel());
 }
 
 QString owner()
 {
-    return QStringLiteral("Pracownia Oscilora");
+    return toQString(producttext::owner());
 }
 
 QString copyrightNotice()
 {
-    return QStringLiteral("© 2026 ") + owner();
+    return toQString(producttext::copyrightNotice());
 }
 
 QString homePageAddress()
 {
-    return QStringLiteral("www.oscilora.example.org");
+    return toQString(producttext::homePageAddress());
 }
 
 QUrl homePageLink()
 {
-    return QUrl(QStringLiteral("https://www.oscilora.example.org/"));
+    const std::string_view link = producttext::homePageLink();
+    return QUrl(QString::fromLatin1(link.data(), qsizetype(link.size())));
 }
 
 QString furtherReading()
 {
-    return QStringLiteral("Wykładów z fizyki (wykład 12: Drgania tłumione)");
+    return toQString(producttext::furtherReading());
 }
 
 QStringList termsOfUse()
 {
-    return {
-        QStringLiteral("Program ") + programTitle() + QStringLiteral(" jest programem bezpłatnym (freeware)."),
-        QStringLiteral("Jego właścicielem jest ") + owner() + u'.',
-        QString(),
-        QStringLiteral("Program można bezpłatnie używać i przekazywać innym"),
-        QStringLiteral("osobom, wyłącznie w jego obecnej postaci, bez zmian."),
-        QString(),
-        QStringLiteral("Nie wolno go sprzedawać ani rozpowszechniać za opłatą."),
-        QString(),
-        QStringLiteral("Właściciel programu nie ponosi odpowiedzialności"),
-        QStringLiteral("za szkody wynikłe z jego używania."),
-    };
+    QStringList lines;
+    for (const std::u16string &line : producttext::termsOfUse())
+        lines.append(toQString(line));
+    return lines;
 }
 
 } // namespace productinfo

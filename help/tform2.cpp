@@ -3,7 +3,9 @@
 #include "colors.h"
 #include "widgetfonts.h"
 #include "helpwindow.h"
+#include "helpwindowtext.h"
 #include "productinfo.h"
+#include "toqstring.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,7 +14,7 @@
 Tform2::Tform2(QWidget *owner)
     : QDialog(owner)
 {
-    setUpHelpWindow(this, QStringLiteral("O programie"), QSize(396, 265),
+    setUpHelpWindow(this, toQString(helpwindowtext::aboutCaption()), QSize(396, 265),
                     makeFont(QStringLiteral("MS Sans Serif"), 9));
 
     const QString verdana = QStringLiteral("Verdana");
@@ -43,6 +45,6 @@ Tform2::Tform2(QWidget *owner)
     setTabOrder(OKButton, Memo1);
 
     Label2 = makeCopyrightLabel(this, QStringLiteral("Label2"), QRect(264, 233, 99, 28));
-    StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), QStringLiteral("Freeware"),
+    StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), toQString(helpwindowtext::freeware()),
                                  makeFont(arial, 11), colors::clRed, QRect(79, 244, 52, 18));
 }

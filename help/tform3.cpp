@@ -4,8 +4,10 @@
 #include "descriptiontext.h"
 #include "widgetfonts.h"
 #include "helpwindow.h"
+#include "helpwindowtext.h"
 #include "linklabel.h"
 #include "productinfo.h"
+#include "toqstring.h"
 #include "richeditbox.h"
 #include "userenvironment.h"
 
@@ -14,7 +16,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 
-#include <cmath>
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int symbolCharset = 2;
 Tform3::Tform3(QWidget *owner)
     : QDialog(owner)
 {
-    setUpHelpWindow(this, QStringLiteral("Opis programu"), QSize(421, 317),
+    setUpHelpWindow(this, toQString(helpwindowtext::descriptionCaption()), QSize(421, 317),
                     makeFont(QStringLiteral("MS Sans Serif"), 11));
 
     const QString verdana = QStringLiteral("Verdana");
@@ -54,7 +55,7 @@ Tform3::Tform3(QWidget *owner)
     RichEdit1->document()->setDocumentMargin(2);
     setTabOrder(OKButton, RichEdit1);
 
-    StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), QStringLiteral("Freeware"),
+    StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), toQString(helpwindowtext::freeware()),
                                  makeFont(arial, 10), colors::clRed, QRect(56, 263, 47, 17));
     Label3 = makeCopyrightLabel(this, QStringLiteral("Label3"), QRect(314, 284, 99, 28));
 
@@ -63,7 +64,7 @@ Tform3::Tform3(QWidget *owner)
     Label2->setFont(makeFont(arial, 11, false, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label2->setGeometry(8, 295, 142, 14);
-    Label2->setToolTip(QStringLiteral("Połącz się ze stroną internetową"));
+    Label2->setToolTip(toQString(helpwindowtext::linkHint()));
     Label2->setCursor(Qt::PointingHandCursor);
     connect(Label2, &LinkLabel::clicked, this, &Tform3::Label1Click);
 
@@ -93,22 +94,8 @@ void Tform3::kolor(QRgb color, FontStyles style)
 
 void Tform3::indeks(int position)
 {
-    // Height factor f and offset factor g: subscripts and superscripts are set
-    // at 70 % of the height, lowered or raised by 30 % of their new height;
-    // position 0 undoes the 70 %.
-    double f = 1 / 0.7;
-    double g = 0;
-    if (position < 0) {
-        f = 0.7;
-        g = -0.3;
-    } else if (position > 0) {
-        f = 0.7;
-        g = 0.3;
-    }
-    // Whole twentieths of a point, halves to even.
-    const int height = static_cast<int>(std::lrint(RichEdit1->selHeight() * f));
-    const int offset = static_cast<int>(std::lrint(height * g));
-    RichEdit1->setSelHeightOffset(height, offset);
+    const ScriptFormat format = scriptFormat(RichEdit1->selHeight(), position);
+    RichEdit1->setSelHeightOffset(format.height, format.offset);
 }
 
 void Tform3::pisz(const QString &text)
@@ -130,27 +117,22 @@ void Tform3::FormCreate()
     const QString timesNewRoman = QStringLiteral("Times New Roman");
     const QString symbol = QStringLiteral("Symbol");
 
-    czcionka(centralEuropeanCharset, timesNewRoman, 10);
+    czcionka(centralEuropeanCharset, timesNewRoman, descriptionPointSize);
     kolor(colors::clBlack, {});
 
     int position = 0;
     for (const DescriptionRun &run : descriptionRuns()) {
         if (run.newParagraph)
-            RichEdit1->linesAdd(*run.newParagraph);
+            RichEdit1->linesAdd(QString::fromStdU16String(*run.newParagraph));
         if (run.symbolFace)
-            czcionka(symbolCharset, symbol, 10);
+            czcionka(symbolCharset, symbol, descriptionPointSize);
         else
-            czcionka(centralEuropeanCharset, timesNewRoman, 10);
+            czcionka(centralEuropeanCharset, timesNewRoman, descriptionPointSize);
         kolor(run.colour, run.style);
-        if (run.position != position) {
-            // Every subscript or superscript is closed before the next one opens.
-            if (position != 0)
-                indeks(0);
-            if (run.position != 0)
-                indeks(run.position);
-            position = run.position;
-        }
-        pisz(run.text);
+        for (const int step : scriptSteps(position, run.position))
+            indeks(step);
+        position = run.position;
+        pisz(QString::fromStdU16String(run.text));
     }
 }
 

@@ -9,8 +9,8 @@ class TForm1;
 void describeForScreenReaders(TForm1 &form);
 
 // A slider's name says its value as the value label beside it shows it; the
-// form's handlers call these with the number they put on the label.
-void describeLengthSlider(QScrollBar &dlugosc, double metres);
-void describeAmplitudeSlider(QScrollBar &wychyl, int degrees);
+// form's handlers call these after a change.
+void describeLengthSlider(QScrollBar &dlugosc);
+void describeAmplitudeSlider(QScrollBar &wychyl);
 // beta / omega0 has no unit; its range depends on the kind of motion ruch.
-void describeDampingSlider(QScrollBar &tlumienie, double ratio, int ruch);
+void describeDampingSlider(QScrollBar &tlumienie, int ruch);

@@ -1,5 +1,8 @@
 #include "errormessage.h"
 
+#include "toqstring.h"
+#include "windowtext.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -25,7 +28,7 @@ protected:
 void showErrorMessage(const QString &text)
 {
     // No parent: the box is centred on the screen, not on the window.
-    ErrorBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok);
+    ErrorBox box(QMessageBox::Critical, toQString(windowtext::errorCaption()), text, QMessageBox::Ok);
     // The platform's standard box has a plain OK button, without a style icon.
     box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();

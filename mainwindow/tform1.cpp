@@ -8,17 +8,21 @@
 #include "widgetfonts.h"
 #include "imageview.h"
 #include "menubar.h"
-#include "numbertext.h"
 #include "productinfo.h"
 #include "radiogroup.h"
 #include "runtexts.h"
+#include "sliderranges.h"
+#include "toqstring.h"
 #include "tform2.h"
 #include "tform3.h"
 #include "throughimageeffect.h"
+#include "valuelabels.h"
 #include "valuescrollbar.h"
 #include "windowplacement.h"
+#include "windowtext.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -35,6 +39,16 @@ namespace {
 constexpr int clientWidth = 632;
 constexpr int clientHeight = 434;
 
+QString caption(std::string_view name)
+{
+    return toQString(windowtext::text(name));
+}
+
+char16_t decimalPoint()
+{
+    return QLocale().decimalPoint().front().unicode();
+}
+
 QLabel *makeLabel(QWidget *parent, const QString &face, int pixelHeight, const QString &text,
                   int left, int top)
 {
@@ -47,10 +61,10 @@ QLabel *makeLabel(QWidget *parent, const QString &face, int pixelHeight, const Q
     return label;
 }
 
-QScrollBar *makeSlider(QWidget *parent, int minimum, int maximum, int left, int top)
+QScrollBar *makeSlider(QWidget *parent, const SliderRange &range, int left, int top)
 {
     auto *slider = new ValueScrollBar(parent);
-    slider->setRange(minimum, maximum);
+    slider->setRange(range.minimum, range.maximum);
     slider->setSingleStep(1);
     slider->setPageStep(1);
     slider->setGeometry(left, top, 150, 15);
@@ -58,16 +72,11 @@ QScrollBar *makeSlider(QWidget *parent, int minimum, int maximum, int left, int 
 }
 
 // Moves a value label to a new left edge and shows its new text.
-void showValue(QLabel *label, int left, const QString &text)
+void showValue(QLabel *label, int left, const std::u16string &text)
 {
-    label->setText(text);
+    label->setText(QString::fromStdU16String(text));
     label->adjustSize();
     label->move(left, label->y());
-}
-
-QString qtText(std::u16string_view text)
-{
-    return QStringView(text.data(), static_cast<qsizetype>(text.size())).toString();
 }
 
 } // namespace
@@ -120,18 +129,18 @@ void TForm1::createControls(QWidget *area)
     const QString symbol = QStringLiteral("Symbol");
 
     // Labels and pictures lie below the other controls: create them first.
-    Label2 = makeLabel(area, arial, 12, QStringLiteral("długość wahadła [m]"), 276, 28);
-    lwah = makeLabel(area, sansSerif, 12, numberText(0.5), 416, 44);
-    Label8 = makeLabel(area, arial, 12, QStringLiteral("amplituda"), 300, 70);
-    Label6 = makeLabel(area, sansSerif, 12, QStringLiteral("[deg]"), 362, 70);
-    theta = makeLabel(area, sansSerif, 12, QStringLiteral("15"), 416, 84);
-    Label7 = makeLabel(area, arial, 12, QStringLiteral("tłumienie"), 292, 110);
-    Label1 = makeLabel(area, symbol, 15, QStringLiteral("[b"), 348, 108);
-    beta = makeLabel(area, symbol, 15, QStringLiteral("/w  ]"), 362, 108);
+    Label2 = makeLabel(area, arial, 12, caption("Label2"), 276, 28);
+    lwah = makeLabel(area, sansSerif, 12, toQString(lengthLabel(5, decimalPoint()).text), 416, 44);
+    Label8 = makeLabel(area, arial, 12, caption("Label8"), 300, 70);
+    Label6 = makeLabel(area, sansSerif, 12, caption("Label6"), 362, 70);
+    theta = makeLabel(area, sansSerif, 12, toQString(amplitudeLabel(15, decimalPoint()).text), 416, 84);
+    Label7 = makeLabel(area, arial, 12, caption("Label7"), 292, 110);
+    Label1 = makeLabel(area, symbol, 15, caption("Label1"), 348, 108);
+    beta = makeLabel(area, symbol, 15, caption("beta"), 362, 108);
     beta->setFixedSize(37, 28);
-    Label3 = makeLabel(area, sansSerif, 9, QStringLiteral("0"), 376, 116);
+    Label3 = makeLabel(area, sansSerif, 9, caption("Label3"), 376, 116);
     Label3->setFixedSize(6, 13);
-    Label4 = makeLabel(area, sansSerif, 12, QStringLiteral("0"), 418, 124);
+    Label4 = makeLabel(area, sansSerif, 12, toQString(dampingText(0, 0, decimalPoint())), 418, 124);
 
     wykres1 = new ImageView(m_runCycle.wykres1(), area);
     wykres1->move(26, 156);
@@ -140,14 +149,11 @@ void TForm1::createControls(QWidget *area)
     wykres2->move(208, 165);
 
     // Then the windowed controls, each later one above the earlier ones.
-    opcje1 = new RadioGroup(QStringLiteral("Ruch"),
-                            {QStringLiteral("drgający tłumiony"),
-                             QStringLiteral("pełzający (aperiodyczny)")},
-                            area);
+    opcje1 = new RadioGroup(caption("opcje1"), {caption("opcje1_0"), caption("opcje1_1")}, area);
     opcje1->setGeometry(16, 32, 241, 73);
-    tlumienie = makeSlider(area, 0, 100, 400, 108);
-    dlugosc = makeSlider(area, 5, 15, 400, 28);
-    wychyl = makeSlider(area, 15, 25, 400, 68);
+    tlumienie = makeSlider(area, sliderranges::tlumienie, 400, 108);
+    dlugosc = makeSlider(area, sliderranges::dlugosc, 400, 28);
+    wychyl = makeSlider(area, sliderranges::wychyl, 400, 68);
 
     createCaptions(area);
 
@@ -172,13 +178,13 @@ void TForm1::createCaptions(QWidget *area)
     const QFont symbol14 = makeFont(symbol, 14);
     const QFont windowFont = font();
     const ApplicationFontScope builtInWindowFont(windowFont);
-    Memo1 = new CaptionBox(displayText(symbol, QStringLiteral("b > w")), symbol14, area);
+    Memo1 = new CaptionBox(displayText(symbol, caption("Memo1")), symbol14, area);
     Memo1->setGeometry(198, 76, 46, 17);
-    Memo2 = new CaptionBox(QStringLiteral("0"), windowFont, area);
+    Memo2 = new CaptionBox(caption("Memo2"), windowFont, area);
     Memo2->setGeometry(234, 86, 9, 17);
-    Memo3 = new CaptionBox(displayText(symbol, QStringLiteral("b < w")), symbol14, area);
+    Memo3 = new CaptionBox(displayText(symbol, caption("Memo3")), symbol14, area);
     Memo3->setGeometry(198, 52, 51, 17);
-    Memo4 = new CaptionBox(QStringLiteral("0"), windowFont, area);
+    Memo4 = new CaptionBox(caption("Memo4"), windowFont, area);
     Memo4->setGeometry(234, 62, 9, 17);
 }
 
@@ -186,14 +192,14 @@ void TForm1::createMenu()
 {
     setMenuBar(new MenuBar(this));
     QMenuBar *bar = menuBar();
-    Start1 = bar->addAction(qtText(runtexts::start), this, &TForm1::Start1Click);
-    Wyczy1 = bar->addAction(qtText(runtexts::wyczysc), this, &TForm1::Wyczy1Click);
-    Pauza1 = bar->addAction(qtText(runtexts::pauza), this, &TForm1::Pauza1Click);
-    Kontynuacja1 = bar->addAction(qtText(runtexts::kontynuacja), this, &TForm1::Kontynuacja1Click);
-    Koniec1 = bar->addAction(qtText(runtexts::koniec), this, &TForm1::Koniec1Click);
-    Pomoc1 = bar->addMenu(QStringLiteral("Pomoc"));
-    Opisprogramu1 = Pomoc1->addAction(QStringLiteral("Opis programu"), this, &TForm1::Opisprogramu1Click);
-    Oprogramie1 = Pomoc1->addAction(QStringLiteral("O programie"), this, &TForm1::Oprogramie1Click);
+    Start1 = bar->addAction(caption("Start1"), this, &TForm1::Start1Click);
+    Wyczy1 = bar->addAction(caption("Wyczy1"), this, &TForm1::Wyczy1Click);
+    Pauza1 = bar->addAction(caption("Pauza1"), this, &TForm1::Pauza1Click);
+    Kontynuacja1 = bar->addAction(caption("Kontynuacja1"), this, &TForm1::Kontynuacja1Click);
+    Koniec1 = bar->addAction(caption("Koniec1"), this, &TForm1::Koniec1Click);
+    Pomoc1 = bar->addMenu(caption("Pomoc1"));
+    Opisprogramu1 = Pomoc1->addAction(caption("Opisprogramu1"), this, &TForm1::Opisprogramu1Click);
+    Oprogramie1 = Pomoc1->addAction(caption("Oprogramie1"), this, &TForm1::Oprogramie1Click);
 }
 
 void TForm1::FormCreate()
@@ -211,23 +217,23 @@ MotionSettings TForm1::settings() const
 
 void TForm1::dlugoscChange()
 {
-    const int D = dlugosc->value();
-    showValue(lwah, (D - 5) * 10 + 408, numberText(D / 10.0));
-    describeLengthSlider(*dlugosc, D / 10.0);
+    const ValueLabel shown = lengthLabel(dlugosc->value(), decimalPoint());
+    showValue(lwah, shown.left, shown.text);
+    describeLengthSlider(*dlugosc);
     rys_1();
 }
 
 void TForm1::wychylChange()
 {
-    const int A = wychyl->value();
-    showValue(theta, (A - 15) * 10 + 408, numberText(A));
-    describeAmplitudeSlider(*wychyl, A);
+    const ValueLabel shown = amplitudeLabel(wychyl->value(), decimalPoint());
+    showValue(theta, shown.left, shown.text);
+    describeAmplitudeSlider(*wychyl);
     rys_1();
 }
 
 void TForm1::tlumienieChange()
 {
-    showDamping(tlumienie->value() + 424);
+    showDamping(dampingLabelLeft(tlumienie->value()));
 }
 
 void TForm1::opcje1Click()
@@ -238,9 +244,8 @@ void TForm1::opcje1Click()
 void TForm1::showDamping(int left)
 {
     const int M = opcje1->itemIndex();
-    const double ratio = dampingRatio(tlumienie->value(), M);
-    showValue(Label4, left, numberText(ratio));
-    describeDampingSlider(*tlumienie, ratio, M);
+    showValue(Label4, left, dampingText(tlumienie->value(), M, decimalPoint()));
+    describeDampingSlider(*tlumienie, M);
 }
 
 void TForm1::applyRunState()
@@ -286,7 +291,7 @@ void TForm1::setInputsEnabled(bool enabled)
 void TForm1::Start1Click()
 {
     if (m_runCycle.start() == StartOutcome::Refused)
-        showErrorMessage(qtText(runtexts::refusedStart));
+        showErrorMessage(toQString(runtexts::refusedStart));
     applyRunState();
 }
 

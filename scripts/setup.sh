@@ -1,21 +1,30 @@
 #!/bin/sh
 # Installs the Debian packages the build needs that are not installed yet.
-# Usage: scripts/setup.sh [test|package|bench]
-#   test     adds what the tests need
+# Usage: scripts/setup.sh [test|package|bench|web]
+#   test     adds what the tests need, the web page's included
+#   web      only what building and serving the web page needs
 #   package  adds what building the Debian package needs
 #   bench    adds to what the tests need valgrind, for bench/startup_instructions.sh
 set -eu
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
+web_packages="cmake make emscripten python3"
 package_tools="dpkg-dev file gzip git"
 case "${1:-}" in
 test | bench)
     packages="$packages $package_tools libbenchmark-dev xvfb xdotool libxcb1-dev
               desktop-file-utils appstream devscripts locales xauth dbus-daemon python3-pyatspi
-              lintian weston qt6-wayland fontconfig openbox emscripten"
+              lintian weston qt6-wayland fontconfig openbox $web_packages chromium"
+    # Node comes with Debian's npm unless another node with its npm is there.
+    if ! command -v npm >/dev/null 2>&1; then
+        packages="$packages npm"
+    fi
     ;;
 package)
     packages="$packages $package_tools"
+    ;;
+web)
+    packages="$web_packages"
     ;;
 esac
 if [ "${1:-}" = bench ]; then
@@ -49,4 +58,20 @@ fi
 if [ "${1:-}" = test ] && ! locale -a | grep -qi '^pl_PL\.utf-\?8$'; then
     echo "Generating the locale pl_PL.UTF-8"
     $sudo localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
+fi
+
+# The browser tests' npm packages, exactly as the lock file pins them; again
+# only when the lock file has changed since the last install. No package
+# script runs: none is needed, and none may fetch a browser of its own.
+if [ "${1:-}" = test ]; then
+    web_tests="$(dirname "$0")/../tests/web"
+    if ! cmp -s "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"; then
+        # A node of its own trusts only its built-in authorities; the machine's
+        # (a school's proxy among them) are added to them, as Debian's node does.
+        if [ -z "${NODE_EXTRA_CA_CERTS:-}" ] && [ -r /etc/ssl/certs/ca-certificates.crt ]; then
+            export NODE_EXTRA_CA_CERTS=/etc/ssl/certs/ca-certificates.crt
+        fi
+        (cd "$web_tests" && npm ci --ignore-scripts --no-audit --no-fund)
+        cp "$web_tests/package-lock.json" "$web_tests/node_modules/.installed-lock.json"
+    fi
 fi

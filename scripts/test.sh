@@ -1,15 +1,17 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test headless: once in a
-# release build with the benchmarks and the core built again as WebAssembly,
-# once under AddressSanitizer and UndefinedBehaviorSanitizer.
+# release build with the benchmarks, the core built again as WebAssembly and
+# the web page in Chromium, once under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
+scripts/web.sh build
 cmake -S . -B build/ci-release -DCMAKE_BUILD_TYPE=Release -DOSCILORA_BENCHMARKS=ON \
-    -DOSCILORA_WASM_CHECK=ON >/dev/null
+    -DOSCILORA_WASM_CHECK=ON -DOSCILORA_WEB_TESTS=ON -DOSCILORA_WEB_SITE="$PWD/build/web" >/dev/null
 cmake --build build/ci-release -j "$jobs"
 ctest --test-dir build/ci-release --output-on-failure -j "$jobs"
 

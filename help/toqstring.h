@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+// The screen-independent texts are UTF-16, as QString is.
+inline QString toQString(std::u16string_view text)
+{
+    return QString::fromUtf16(text.data(), qsizetype(text.size()));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+// The fixed texts of the main window, for every screen, by the names of the
+// controls and menu entries that show them.
+namespace windowtext {
+
+struct ControlText {
+    std::string_view name;
+    std::u16string_view text;  // as stored: "Symbol"-face captions in Latin letters
+    bool symbolFace;
+};
+
+// The labels and caption boxes; the value labels are in valuelabels.h.
+std::span<const ControlText> captions();
+// The radio group's caption, then its items.
+std::span<const ControlText> motionChoice();
+// The menu bar's entries, "Pomoc1" followed by the two entries under it.
+std::span<const ControlText> menu();
+
+// The text of a control or menu entry of the tables above.
+std::u16string_view text(std::string_view name);
+
+// The caption of the message box of a refused third start; its text is
+// runtexts::refusedStart.
+std::u16string_view errorCaption();
+
+} // namespace windowtext

@@ -1,0 +1,142 @@
+// Debian's Chromium, headless and cut off from every host but this one, and
+// the built page served from build/web/ (OSCILORA_SITE overrides).
+import assert from 'node:assert/strict';
+import { mkdtemp, readFile, rm } from 'node:fs/promises';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, before } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import puppeteer from 'puppeteer-core';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+export const siteDir = path.resolve(process.env.OSCILORA_SITE ?? path.join(here, '../../build/web'));
+
+export async function startBrowser() {
+    const profile = await mkdtemp(path.join(tmpdir(), 'oscilora-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
+        headless: true,
+        userDataDir: profile,
+        args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
+            '--disable-component-update', '--disable-sync', '--no-first-run',
+            '--disable-default-apps', '--disable-extensions', '--mute-audio',
+            '--font-render-hinting=none'],
+    });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        await rm(profile, { recursive: true, force: true });
+    };
+    return browser;
+}
+
+const types = {
+    '.html': 'text/html; charset=utf-8',
+    '.css': 'text/css; charset=utf-8',
+    '.js': 'text/javascript; charset=utf-8',
+    '.png': 'image/png',
+    '.jpg': 'image/jpeg',
+};
+
+// A static server of the site on a free port of the loopback address;
+// isolated pages get the browser's fine clock (5 microseconds, not 100).
+export async function serveSite({ isolated = false } = {}) {
+    const isolation = isolated
+        ? { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' }
+        : {};
+    const server = createServer(async (request, response) => {
+        const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
+        const file = path.join(siteDir, path.normalize(name));
+        if (!file.startsWith(siteDir + path.sep)) {
+            response.writeHead(403).end();
+            return;
+        }
+        try {
+            const body = await readFile(file);
+            response.writeHead(200, { 'content-type': types[path.extname(file)] ?? 'application/octet-stream', ...isolation });
+            response.end(body);
+        } catch {
+            response.writeHead(404).end();
+        }
+    });
+    await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+    return {
+        url: `http://127.0.0.1:${server.address().port}/`,
+        close: () => new Promise((resolve) => server.close(resolve)),
+    };
+}
+
+export const fileUrl = () => pathToFileURL(path.join(siteDir, 'index.html')).href;
+
+// The page's interval timers, stepped by the test instead of the clock; its
+// other timers run as usual.
+function installTestClock() {
+    const timers = new Map();
+    let next = 1;
+    window.setInterval = (callback, delay) => {
+        const id = next++;
+        timers.set(id, { callback, delay });
+        return id;
+    };
+    window.clearInterval = (id) => timers.delete(id);
+    window.testClock = {
+        pending: () => [...timers.values()].map((timer) => timer.delay),
+        tick(count = 1) {
+            for (let i = 0; i < count; ++i) {
+                const due = [...timers.values()];
+                if (due.length === 0)
+                    return i;
+                for (const timer of due)
+                    timer.callback();
+            }
+            return count;
+        },
+    };
+}
+
+// Opens the page at a window size and device pixel ratio, with the test's
+// clock and any other script run before the page's own; console errors and
+// uncaught exceptions are collected in page.problems.
+export async function openPage(browser, url, { width = 800, height = 600, ratio = 1, clock = true, init = null } = {}) {
+    const page = await browser.newPage();
+    page.problems = [];
+    page.on('console', (message) => {
+        if (message.type() === 'error')
+            page.problems.push(`console: ${message.text()}`);
+    });
+    page.on('pageerror', (error) => page.problems.push(`exception: ${error.message}`));
+    await page.setViewport({ width, height, deviceScaleFactor: ratio });
+    if (clock)
+        await page.evaluateOnNewDocument(installTestClock);
+    if (init)
+        await page.evaluateOnNewDocument(init);
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.ready === 'true', { timeout: 20000 });
+    return page;
+}
+
+// One browser and one server for a test file. withPage opens the page, runs a
+// scenario on it and then requires a console free of errors.
+export function browserSession() {
+    const session = {};
+    before(async () => {
+        session.browser = await startBrowser();
+        session.site = await serveSite();
+    });
+    after(async () => {
+        await session.browser?.close();
+        await session.site?.close();
+    });
+    session.withPage = async (options, scenario) => {
+        const page = await openPage(session.browser, options.url ?? session.site.url, options);
+        try {
+            await scenario(page);
+            assert.deepEqual(page.problems, []);
+        } finally {
+            await page.close();
+        }
+    };
+    return session;
+}

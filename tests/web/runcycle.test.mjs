@@ -1,0 +1,216 @@
+// The run cycle in the browser: the canvases equal the desktop core's
+// pictures after the same actions, the screen shows the canvases pixel for
+// pixel, the states enable what they should, a third start is refused.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { describe, test } from 'node:test';
+import { promisify } from 'node:util';
+
+import { browserSession } from './browser.mjs';
+
+const run = promisify(execFile);
+const nativePictures = process.env.OSCILORA_NATIVE_PICTURES;
+
+const { withPage } = browserSession();
+
+const sliders = { dlugosc: 5, wychyl: 15, tlumienie: 0 };
+const commands = { start: 'Start1', clear: 'Wyczy1', pause: 'Pauza1', resume: 'Kontynuacja1' };
+
+// Does one action as a user would: sliders with the keyboard, the motion
+// choice and the commands with the mouse, ticks by the test's clock.
+async function act(page, action) {
+    const [name, text] = action.split('=');
+    const value = Number(text);
+    if (name in sliders) {
+        await page.focus(`#${name}`);
+        const now = await page.$eval(`#${name}`, (bar) => Number(bar.getAttribute('aria-valuenow')));
+        for (let i = now; i !== value; i += Math.sign(value - now))
+            await page.keyboard.press(value > now ? 'ArrowRight' : 'ArrowLeft');
+    } else if (name === 'ruch') {
+        await page.click(`#opcje1_${value}`);
+    } else if (name in commands) {
+        await page.click(`#${commands[name]}`);
+    } else if (name === 'tick' || name === 'run') {
+        await page.evaluate((count) => window.testClock.tick(count), name === 'run' ? 10000 : value);
+    } else {
+        throw new Error(`unknown action ${action}`);
+    }
+}
+
+async function nativeBytes(actions) {
+    const { stdout } = await run(nativePictures, actions, { encoding: 'buffer', maxBuffer: 1 << 22 });
+    return { wykres1: stdout.subarray(0, 160 * 240 * 4), wykres2: stdout.subarray(160 * 240 * 4) };
+}
+
+// The canvases' own pixels, as bytes R, G, B, A.
+async function canvasBytes(page) {
+    const pictures = await page.evaluate(() => Object.fromEntries(['wykres1', 'wykres2'].map((id) => {
+        const canvas = document.getElementById(id);
+        const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        let text = '';
+        for (let i = 0; i < data.length; i += 0x8000)
+            text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+        return [id, btoa(text)];
+    })));
+    return { wykres1: Buffer.from(pictures.wykres1, 'base64'), wykres2: Buffer.from(pictures.wykres2, 'base64') };
+}
+
+function differingPixels(a, b) {
+    let count = 0;
+    for (let i = 0; i < a.length; i += 4) {
+        if (a.readUInt32BE(i) !== b.readUInt32BE(i))
+            ++count;
+    }
+    return count;
+}
+
+// The pixels the screen shows in a canvas's place against the canvas's own,
+// each of them a k x k block of the screen at device pixel ratio k.
+async function screenDiffers(page, id) {
+    const box = await page.$eval(`#${id}`, (canvas) => {
+        const r = canvas.getBoundingClientRect();
+        return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
+    });
+    const shot = await page.screenshot({ clip: box, encoding: 'base64' });
+    return page.evaluate(async (name, png) => {
+        const canvas = document.getElementById(name);
+        const own = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+        const k = bitmap.width / canvas.width;
+        const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        copy.drawImage(bitmap, 0, 0);
+        const shown = copy.getImageData(0, 0, bitmap.width, bitmap.height).data;
+        let differing = 0;
+        for (let y = 0; y < bitmap.height; ++y) {
+            for (let x = 0; x < bitmap.width; ++x) {
+                const s = (y * bitmap.width + x) * 4;
+                const o = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
+                if (shown[s] !== own[o] || shown[s + 1] !== own[o + 1] || shown[s + 2] !== own[o + 2])
+                    ++differing;
+            }
+        }
+        return { k, size: [bitmap.width, bitmap.height], differing };
+    }, id, shot);
+}
+
+describe('pictures as the desktop draws them', { skip: !nativePictures && 'OSCILORA_NATIVE_PICTURES not set' }, () => {
+    // Actions after start-up, from both the page and the native core.
+    const scenarios = [
+        { name: 'start-up', actions: [] },
+        { name: 'longer and wider pendulum', actions: ['dlugosc=12', 'wychyl=23'] },
+        { name: 'damping alone redraws nothing', actions: ['tlumienie=40'] },
+        { name: 'a run paused halfway', actions: ['dlugosc=9', 'start', 'tick=60', 'pause'] },
+        { name: 'a whole run at start-up settings', actions: ['start', 'run'] },
+        { name: 'red then blue, damped and creeping', actions: ['tlumienie=30', 'start', 'run', 'ruch=1', 'dlugosc=15', 'start', 'run'] },
+        { name: 'cleared after a run, red again', actions: ['wychyl=25', 'start', 'run', 'clear', 'tlumienie=80', 'start', 'tick=45'] },
+        { name: 'a free run from start-up', actions: ['tlumienie=20', 'resume', 'tick=30'] },
+        { name: 'slider after a run redraws at 1/18 s', actions: ['start', 'run', 'dlugosc=13'] },
+    ];
+    for (const ratio of [1, 2]) {
+        for (const s of scenarios) {
+            test(`${s.name}, ratio ${ratio}`, () => withPage({ ratio }, async (page) => {
+                for (const action of s.actions)
+                    await act(page, action);
+                const expected = await nativeBytes(s.actions);
+                const shown = await canvasBytes(page);
+                for (const id of ['wykres1', 'wykres2']) {
+                    assert.equal(differingPixels(shown[id], expected[id]), 0, `${id} against the desktop's`);
+                    const screen = await screenDiffers(page, id);
+                    assert.equal(screen.k, ratio);
+                    assert.equal(screen.differing, 0, `${id} on the screen`);
+                }
+            }));
+        }
+    }
+});
+
+describe('states of the run cycle', () => {
+    const enabledOf = (page) => page.evaluate(() => {
+        const on = (id) => document.getElementById(id).getAttribute('aria-disabled') !== 'true';
+        return {
+            state: document.documentElement.dataset.state,
+            inputs: ['dlugosc', 'wychyl', 'tlumienie', 'opcje1'].map(on),
+            startAndClear: ['Start1', 'Wyczy1'].map(on),
+            pauseAndResume: ['Pauza1', 'Kontynuacja1'].map(on),
+            always: ['Koniec1', 'Pomoc1', 'Opisprogramu1', 'Oprogramie1'].map(on),
+            timers: window.testClock.pending(),
+        };
+    });
+    const all = (value, count) => Array(count).fill(value);
+    const expectState = (state, inputs, startAndClear, pauseAndResume, timer) => ({
+        state, inputs: all(inputs, 4), startAndClear: all(startAndClear, 2),
+        pauseAndResume: all(pauseAndResume, 2), always: all(true, 4), timers: timer ? [30] : [],
+    });
+
+    test('start-up, running, paused, running, ended', () => withPage({}, async (page) => {
+        const steps = [
+            [[], expectState('start-up', true, true, true, false)],
+            [['start'], expectState('running', false, false, true, true)],
+            [['tick=5', 'pause'], expectState('paused', false, false, true, false)],
+            [['resume'], expectState('running', false, false, true, true)],
+            [['run'], expectState('ended', true, true, false, false)],
+            [['clear'], expectState('ended', true, true, false, false)],
+        ];
+        for (const [actions, expected] of steps) {
+            for (const action of actions)
+                await act(page, action);
+            assert.deepEqual(await enabledOf(page), expected, actions.join(' '));
+        }
+    }));
+
+    test('"Kontynuacja" at start-up runs freely with the inputs enabled', () => withPage({}, async (page) => {
+        await act(page, 'resume');
+        assert.deepEqual(await enabledOf(page), expectState('start-up, timer on', true, true, true, true));
+        await act(page, 'run');
+        assert.deepEqual(await enabledOf(page), expectState('ended', true, true, false, false));
+    }));
+
+    test('a run started from the menu keys gives the keyboard back', () => withPage({}, async (page) => {
+        await page.focus('#wychyl');
+        await page.keyboard.press('F10');
+        await page.keyboard.press('Enter');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'wychyl');
+        await page.keyboard.press('ArrowRight');  // disabled while running
+        assert.equal(await page.$eval('#theta', (label) => label.textContent), '15');
+        await act(page, 'run');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await page.$eval('#theta', (label) => label.textContent), '16');
+    }));
+
+    test('a third start is refused with the message box, nothing else changes', () => withPage({}, async (page) => {
+        for (const action of ['start', 'run', 'start', 'run'])
+            await act(page, action);
+        const before = await canvasBytes(page);
+        await page.focus('#dlugosc');
+        for (const close of ['Enter', 'Escape']) {
+            await act(page, 'start');
+            await page.waitForFunction(() => document.getElementById('errorBox').open);
+            const box = await page.evaluate(() => ({
+                role: document.getElementById('errorBox').getAttribute('role'),
+                caption: document.getElementById('errorBox_caption').textContent,
+                text: document.getElementById('errorBox_text').textContent,
+                spacing: getComputedStyle(document.getElementById('errorBox_text')).whiteSpace,
+                focused: document.activeElement.id,
+                button: document.getElementById('errorBox_OK').textContent,
+            }));
+            assert.deepEqual(box, {
+                role: 'alertdialog', caption: 'Error',
+                text: 'Możesz porównać tylko 2 przebiegi !  Wyczyść pole wykresu i nastepnie kontynuuj !',
+                spacing: 'pre-wrap', focused: 'errorBox_OK', button: 'OK',
+            });
+            await page.keyboard.press(close);
+            await page.waitForFunction(() => !document.getElementById('errorBox').open);
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'dlugosc');
+            assert.deepEqual(await enabledOf(page), expectState('ended', true, true, false, false));
+        }
+        const after = await canvasBytes(page);
+        assert.ok(before.wykres1.equals(after.wykres1) && before.wykres2.equals(after.wykres2));
+    }));
+
+    test('"Koniec" while running stops the timer', () => withPage({}, async (page) => {
+        await act(page, 'start');
+        await page.click('#Koniec1');
+        assert.deepEqual(await page.evaluate(() => window.testClock.pending()), []);
+        assert.equal(await page.$('#Form1'), null);
+    }));
+});

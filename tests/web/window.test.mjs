@@ -1,0 +1,313 @@
+// The main window in the browser: layout, texts, value labels, keyboard,
+// help windows, "Koniec" and the fitting to small screens.
+import assert from 'node:assert/strict';
+import { describe, test } from 'node:test';
+
+import { browserSession, fileUrl } from './browser.mjs';
+
+const { withPage } = browserSession();
+
+// Left, top, width and height in the client area.
+function placeOf(page, id) {
+    return page.evaluate((name) => {
+        const client = document.getElementById('client').getBoundingClientRect();
+        const box = document.getElementById(name).getBoundingClientRect();
+        return [box.left - client.left, box.top - client.top, box.width, box.height].map((v) => Math.round(v * 100) / 100);
+    }, id);
+}
+
+const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? null);
+const textOf = (page, id) => page.$eval(`#${id}`, (element) => element.value ?? element.textContent);
+
+describe('layout and texts', () => {
+    test('controls sit at their client positions and sizes', () => withPage({}, async (page) => {
+        assert.deepEqual(await placeOf(page, 'client'), [0, 0, 632, 434]);
+        const sized = [
+            ['opcje1', 16, 32, 241, 73], ['Memo3', 198, 52, 51, 17], ['Memo4', 234, 62, 9, 17],
+            ['Memo1', 198, 76, 46, 17], ['Memo2', 234, 86, 9, 17], ['dlugosc', 400, 28, 150, 15],
+            ['wychyl', 400, 68, 150, 15], ['tlumienie', 400, 108, 150, 15], ['beta', 362, 108, 37, 28],
+            ['Label3', 376, 116, 6, 13], ['wykres1', 26, 156, 160, 240], ['wykres2', 208, 165, 400, 250],
+        ];
+        for (const [id, ...place] of sized)
+            assert.deepEqual(await placeOf(page, id), place, id);
+        const labels = [
+            ['Label2', 276, 28], ['lwah', 416, 44], ['Label8', 300, 70], ['Label6', 362, 70],
+            ['theta', 416, 84], ['Label7', 292, 110], ['Label1', 348, 108], ['Label4', 418, 124],
+        ];
+        for (const [id, ...corner] of labels)
+            assert.deepEqual((await placeOf(page, id)).slice(0, 2), corner, id);
+        assert.deepEqual(
+            await page.$eval('#Form1 .menubar', (bar) => {
+                const client = document.getElementById('client').getBoundingClientRect();
+                return bar.getBoundingClientRect().bottom <= client.top;
+            }), true);
+    }));
+
+    test('captions, menu and value labels show the program\'s texts', () => withPage({}, async (page) => {
+        assert.equal(await page.title(), 'Oscilora');
+        assert.equal(await textOf(page, 'Form1_caption'), 'Oscilora');
+        assert.match(await page.$eval('link[rel="icon"]', (link) => link.href), /icon\.png$/);
+        const expected = {
+            Start1: 'Start', Wyczy1: 'Wyczyść', Pauza1: 'Pauza', Kontynuacja1: 'Kontynuacja',
+            Koniec1: 'Koniec', Pomoc1: 'Pomoc', Opisprogramu1: 'Opis programu', Oprogramie1: 'O programie',
+            opcje1_caption: 'Ruch', opcje1_0: 'drgający tłumiony', opcje1_1: 'pełzający (aperiodyczny)',
+            Label2: 'długość wahadła [m]', Label8: 'amplituda', Label6: '[deg]', Label7: 'tłumienie',
+            Label1: '[β', beta: '/ω  ]', Label3: '0', Memo1: 'β > ω', Memo2: '0', Memo3: 'β < ω', Memo4: '0',
+            lwah: '0,5', theta: '15', Label4: '0',
+        };
+        for (const [id, text] of Object.entries(expected))
+            assert.equal(await textOf(page, id), text, id);
+    }));
+
+    test('screen readers get the desktop\'s names and descriptions', () => withPage({}, async (page) => {
+        const named = await page.evaluate(() => Object.fromEntries(
+            ['dlugosc', 'wychyl', 'tlumienie', 'opcje1', 'Memo3', 'Memo4', 'wykres1', 'wykres2'].map((id) => {
+                const element = document.getElementById(id);
+                return [id, [element.getAttribute('aria-label'), element.getAttribute('aria-description')]];
+            })));
+        assert.deepEqual(named.dlugosc, ['Długość wahadła: 0,5 m', 'Suwak długości wahadła, od 0,5 do 1,5 m co 0,1 m.']);
+        assert.deepEqual(named.wychyl, ['Amplituda: 15 stopni',
+            'Suwak amplitudy, czyli początkowego wychylenia wahadła, od 15 do 25 stopni co 1 stopień.']);
+        assert.equal(named.tlumienie[0], 'Tłumienie, beta do omega zero: 0');
+        assert.equal(named.opcje1[0], 'Rodzaj ruchu');
+        assert.equal(named.Memo3[0], 'beta mniejsze od omega zero');
+        assert.equal(named.Memo4[0], 'zero, indeks dolny omega');
+        assert.equal(named.wykres1[0], 'Rysunek wahadła');
+        assert.equal(named.wykres2[0], 'Wykres wychylenia w czasie');
+    }));
+
+    test('the page works opened from a folder', () => withPage({ url: fileUrl() }, async (page) => {
+        assert.equal(await page.title(), 'Oscilora');
+        assert.equal(await textOf(page, 'lwah'), '0,5');
+    }));
+});
+
+describe('sliders and value labels', () => {
+    // Keys pressed on a control, and what the value label then shows.
+    const cases = [
+        { name: 'length one step', on: 'dlugosc', keys: ['ArrowRight'], label: 'lwah', text: '0,6', left: 418 },
+        { name: 'length up twice', on: 'dlugosc', keys: ['ArrowUp', 'ArrowUp'], label: 'lwah', text: '0,7', left: 428 },
+        { name: 'length at its end', on: 'dlugosc', keys: ['End', 'PageUp'], label: 'lwah', text: '1,5', left: 508 },
+        { name: 'length of a whole metre', on: 'dlugosc', keys: ['End', ...Array(5).fill('ArrowLeft')], label: 'lwah', text: '1', left: 458 },
+        { name: 'length back at the start', on: 'dlugosc', keys: ['ArrowRight', 'Home', 'ArrowDown'], label: 'lwah', text: '0,5', left: 408 },
+        { name: 'amplitude', on: 'wychyl', keys: ['ArrowRight', 'PageUp'], label: 'theta', text: '17', left: 428 },
+        { name: 'amplitude from the end', on: 'wychyl', keys: ['End', 'PageDown'], label: 'theta', text: '24', left: 498 },
+        { name: 'damping 0,07', on: 'tlumienie', keys: Array(7).fill('ArrowRight'), label: 'Label4', text: '0,07', left: 431 },
+        { name: 'damping at its end', on: 'tlumienie', keys: ['End'], label: 'Label4', text: '1', left: 524 },
+        { name: 'creeping at no damping', on: 'opcje1_0', keys: ['ArrowDown'], label: 'Label4', text: '2', left: 418 },
+        { name: 'creeping 3,05', on: 'tlumienie', keys: [...Array(35).fill('ArrowRight'), 'Tab', 'Tab', 'Tab', 'ArrowRight'], label: 'Label4', text: '3,05', left: 459 },
+        { name: 'damped again', on: 'opcje1_0', keys: ['ArrowDown', 'ArrowUp'], label: 'Label4', text: '0', left: 418 },
+    ];
+    for (const c of cases) {
+        test(c.name, () => withPage({}, async (page) => {
+            await page.focus(`#${c.on}`);
+            for (const key of c.keys)
+                await page.keyboard.press(key);
+            assert.equal(await textOf(page, c.label), c.text);
+            assert.equal((await placeOf(page, c.label))[0], c.left);
+        }));
+    }
+
+    test('arrows and track step by one under the mouse', () => withPage({}, async (page) => {
+        const value = () => page.$eval('#dlugosc', (bar) => Number(bar.getAttribute('aria-valuenow')));
+        const clickOn = async (selector) => {
+            const box = await (await page.$(selector)).boundingBox();
+            await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+        };
+        await clickOn('#dlugosc .up');
+        assert.equal(await value(), 6);
+        await clickOn('#dlugosc .track');  // beside the thumb, towards the end
+        assert.equal(await value(), 7);
+        await clickOn('#dlugosc .down');
+        assert.equal(await value(), 6);
+        assert.equal(await textOf(page, 'lwah'), '0,6');
+        assert.equal(await focusedId(page), 'dlugosc');
+    }));
+});
+
+describe('keyboard', () => {
+    test('the keyboard starts on the first control; Tab goes round, the menu bar before it', () => withPage({}, async (page) => {
+        const order = [await focusedId(page)];
+        for (let i = 0; i < 7; ++i) {
+            await page.keyboard.press('Tab');
+            order.push(await focusedId(page));
+        }
+        assert.deepEqual(order, ['tlumienie', 'dlugosc', 'wychyl', 'opcje1_0', 'Memo1', 'Memo2', 'Memo3', 'Memo4']);
+        await page.focus('#tlumienie');
+        await page.keyboard.down('Shift');
+        await page.keyboard.press('Tab');
+        await page.keyboard.up('Shift');
+        assert.equal(await focusedId(page), 'Start1');
+    }));
+
+    test('the menu bar by its keys: along, into "Pomoc", run, leave', () => withPage({}, async (page) => {
+        await page.focus('#dlugosc');
+        await page.keyboard.press('F10');
+        assert.equal(await focusedId(page), 'Start1');
+        const steps = [
+            ['ArrowRight', 'Wyczy1'], ['ArrowRight', 'Pauza1'], ['ArrowLeft', 'Wyczy1'],
+            ['Home', 'Start1'], ['ArrowLeft', 'Pomoc1'], ['ArrowRight', 'Start1'], ['End', 'Pomoc1'],
+            ['ArrowDown', 'Opisprogramu1'], ['ArrowDown', 'Oprogramie1'], ['ArrowDown', 'Opisprogramu1'],
+            ['Escape', 'Pomoc1'], ['ArrowUp', 'Oprogramie1'],
+        ];
+        for (const [key, focused] of steps) {
+            await page.keyboard.press(key);
+            assert.equal(await focusedId(page), focused, `after ${key}`);
+        }
+        assert.equal(await page.$eval('#Pomoc1', (item) => item.getAttribute('aria-expanded')), 'true');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => document.getElementById('form2').open);
+        assert.equal(await focusedId(page), 'form2_OKButton');
+        await page.keyboard.press('Enter');
+        await page.waitForFunction(() => !document.getElementById('form2').open);
+        assert.equal(await focusedId(page), 'dlugosc');
+        assert.equal(await page.$eval('#Pomoc1_menu', (menu) => menu.hidden), true);
+
+        await page.keyboard.press('F10');
+        await page.keyboard.press('Escape');
+        assert.equal(await focusedId(page), 'dlugosc');
+        await page.keyboard.press('ArrowRight');
+        assert.equal(await textOf(page, 'lwah'), '0,6');
+    }));
+
+    test('focus is always drawn', () => withPage({}, async (page) => {
+        for (const id of ['Start1', 'tlumienie', 'opcje1_0', 'Memo1']) {
+            await page.focus(`#${id}`);
+            const outline = await page.$eval(`#${id}`, (element) => getComputedStyle(element).outlineStyle);
+            const background = await page.$eval(`#${id}`, (element) => getComputedStyle(element).backgroundColor);
+            assert.ok(outline !== 'none' || background === 'rgb(0, 120, 215)', id);
+        }
+    }));
+});
+
+describe('help windows', () => {
+    async function openByMouse(page, entry) {
+        await page.click('#Pomoc1');
+        await page.click(`#${entry}`);
+    }
+
+    test('the description, run by run, as often as it is opened', () => withPage({}, async (page) => {
+        for (let opening = 0; opening < 2; ++opening) {
+            await openByMouse(page, 'Opisprogramu1');
+            await page.waitForFunction(() => document.getElementById('form3').open);
+            const shown = await page.evaluate(() => {
+                const box = document.getElementById('form3_RichEdit1');
+                const runs = [...box.querySelectorAll('span')].map((span) => {
+                    const style = getComputedStyle(span);
+                    return { text: span.textContent, colour: style.color, italic: style.fontStyle === 'italic',
+                        underline: style.textDecorationLine === 'underline', size: style.fontSize,
+                        offset: span.style.verticalAlign };
+                });
+                return { paragraphs: box.querySelectorAll('p').length, text: box.textContent, runs,
+                    caption: document.getElementById('form3_caption').textContent, top: box.scrollTop };
+            });
+            assert.equal(shown.caption, 'Opis programu');
+            assert.equal(shown.paragraphs, 3);
+            assert.equal(shown.top, 0);
+            assert.equal(shown.text.match(/W przypadku drgan/g).length, 1);
+            assert.ok(shown.text.includes('F = -kx'));
+            assert.ok(shown.text.includes('x = Aexp(-βt)cos(ωt)'));
+            assert.ok(shown.text.includes('ω0;  ω = (ω02− β2)1/2'));
+            const at = (text) => shown.runs.findIndex((run) => run.text === text);
+            const last = at('ruchem pełzającym (aperiodycznym)');
+            assert.deepEqual([shown.runs[last].colour, shown.runs[last].italic], ['rgb(255, 0, 0)', true]);
+            assert.deepEqual([shown.runs[last + 1].text, shown.runs[last + 1].colour], ['. ', 'rgb(0, 0, 0)']);
+            assert.deepEqual([shown.runs[at('op ')].size, shown.runs[at('op ')].offset], ['9.33333px', '-2.1pt']);
+            assert.equal(shown.runs[at('1/2')].offset, '2.1pt');
+            assert.equal(shown.runs[at('≅')].size, '13.3333px');
+            assert.equal(shown.runs[at('współczynnikiem tłumienia ')].colour, 'rgb(0, 0, 255)');
+            const address = shown.runs.find((run) => run.underline);
+            assert.equal(address.text, 'www.oscilora.example.org');
+            const link = await page.$eval('#form3_Label2', (a) => [a.textContent, a.href, a.rel, a.target, a.title]);
+            assert.deepEqual(link, ['www.oscilora.example.org', 'https://www.oscilora.example.org/', 'noopener',
+                '_blank', 'Połącz się ze stroną internetową']);
+            await page.click('#form3_OKButton');
+            await page.waitForFunction(() => !document.getElementById('form3').open);
+        }
+    }));
+
+    test('the about window with its pictures and terms', () => withPage({}, async (page) => {
+        await openByMouse(page, 'Oprogramie1');
+        await page.waitForFunction(() => document.getElementById('form2').open
+            && document.getElementById('form2_Image1').complete);
+        const shown = await page.evaluate(() => ({
+            caption: document.getElementById('form2_caption').textContent,
+            title: document.getElementById('form2_StaticText2').textContent,
+            series: document.getElementById('form2_StaticText1').textContent,
+            terms: document.getElementById('form2_Memo1').value.split('\n'),
+            strip: [document.getElementById('form2_Image1').naturalWidth, document.getElementById('form2_Image1').naturalHeight],
+            freeware: document.getElementById('form2_StaticText8').textContent,
+        }));
+        assert.deepEqual(shown.strip, [54, 285]);
+        assert.equal(shown.caption, 'O programie');
+        assert.equal(shown.title, 'Oscilora');
+        assert.equal(shown.series, 'ZORVEL');
+        assert.equal(shown.freeware, 'Freeware');
+        assert.equal(shown.terms.length, 10);
+        assert.ok(shown.terms[0].includes('freeware'));
+    }));
+
+    for (const [how, close] of [
+        ['OK', (page) => page.click('#form2_OKButton')],
+        ['Enter', (page) => page.keyboard.press('Enter')],
+        ['Escape', (page) => page.keyboard.press('Escape')],
+        ['its close box', (page) => page.click('#form2 .close')],
+    ]) {
+        test(`a help window closes with ${how}`, () => withPage({}, async (page) => {
+            await page.focus('#wychyl');
+            await openByMouse(page, 'Oprogramie1');
+            await page.waitForFunction(() => document.getElementById('form2').open);
+            await close(page);
+            await page.waitForFunction(() => !document.getElementById('form2').open);
+            assert.equal(await focusedId(page), 'wychyl');
+        }));
+    }
+});
+
+describe('Koniec and small screens', () => {
+    test('"Koniec" removes the window and offers a fresh start', () => withPage({}, async (page) => {
+        await page.click('#Koniec1');
+        assert.equal(await page.$('#Form1'), null);
+        assert.equal(await page.$eval('#ended', (ended) => ended.hidden), false);
+        assert.equal(await page.$eval('#ended p', (p) => p.textContent), 'Program został zakończony.');
+        assert.equal(await focusedId(page), 'restart');
+        assert.deepEqual(await page.evaluate(() => window.testClock.pending()), []);
+        await Promise.all([page.waitForNavigation(), page.keyboard.press('Enter')]);
+        await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
+        assert.equal(await textOf(page, 'lwah'), '0,5');
+    }));
+
+    // The canvases in whole device pixels: k x k blocks, k the whole part of
+    // the ratio; the window scaled down to a narrow screen. Below one device
+    // pixel to a canvas pixel (device null) the pictures shrink with the window,
+    // averaged.
+    const screens = [
+        { name: 'ratio 1', width: 800, ratio: 1, device: [160, 240] },
+        { name: 'ratio 2', width: 800, ratio: 2, device: [320, 480] },
+        { name: 'ratio 1.5', width: 800, ratio: 1.5, device: [160, 240] },
+        { name: 'narrow screen', width: 400, ratio: 1, device: null },
+        { name: 'narrow screen at ratio 4', width: 400, ratio: 4, device: [320, 480] },
+    ];
+    for (const s of screens) {
+        test(`pictures in whole pixels, ${s.name}`, () => withPage({ width: s.width, ratio: s.ratio }, async (page) => {
+            const shown = await page.evaluate(() => {
+                const box = (id) => document.getElementById(id).getBoundingClientRect();
+                const form = box('Form1');
+                const scale = form.width / document.getElementById('Form1').offsetWidth;
+                return {
+                    size: [box('wykres1').width * devicePixelRatio, box('wykres1').height * devicePixelRatio],
+                    slot: [160 * scale * devicePixelRatio, 240 * scale * devicePixelRatio],
+                    apart: box('wykres1').right <= box('wykres2').left && box('wykres2').right <= form.right,
+                    right: form.right,
+                    rendering: getComputedStyle(document.getElementById('wykres1')).imageRendering,
+                };
+            });
+            const expected = s.device ?? shown.slot;
+            // Layout keeps sizes in 1/64 of a CSS pixel; painting snaps them to whole device pixels.
+            assert.ok(shown.size.every((v, i) => Math.abs(v - expected[i]) < 0.05), `${shown.size} against ${expected}`);
+            assert.ok(shown.apart, 'each picture in its place');
+            assert.equal(shown.rendering, s.device ? 'pixelated' : 'auto');
+            assert.ok(shown.right <= s.width, `window fits: ${shown.right}`);
+        }));
+    }
+});

@@ -1,0 +1,760 @@
+// The page around the program's core, which the build links in front of this
+// script: the core holds the texts, the number forms, the pictures and the run
+// cycle; the page forwards the user's events to it and shows what it says.
+'use strict';
+
+(function () {
+    const byId = (id) => document.getElementById(id);
+    let texts = null;
+
+    // ---- Texts -------------------------------------------------------------
+
+    function setText(id, text) {
+        byId(id).textContent = text;
+    }
+
+    function describe(element, description) {
+        element.setAttribute('aria-label', description.name);
+        element.setAttribute('aria-description', description.description);
+    }
+
+    function showTexts() {
+        document.title = texts.title;
+        setText('Form1_caption', texts.title);
+        for (const [name, caption] of Object.entries(texts.captions)) {
+            const element = byId(name);
+            if (element instanceof HTMLTextAreaElement)
+                element.value = caption;
+            else
+                element.textContent = caption;
+        }
+        for (const [name, caption] of Object.entries(texts.menu))
+            setText(name, caption);
+        setText('opcje1_caption', texts.motionChoice.opcje1);
+        setText('opcje1_0', texts.motionChoice.opcje1_0);
+        setText('opcje1_1', texts.motionChoice.opcje1_1);
+        for (const [name, description] of Object.entries(texts.accessible))
+            describe(byId(name), description);
+
+        setText('errorBox_caption', texts.errorCaption);
+        setText('errorBox_text', texts.thirdStartMessage);
+        setText('errorBox_OK', texts.help.okButton);
+
+        const help = texts.help;
+        for (const form of ['form2', 'form3']) {
+            setText(`${form}_OKButton`, help.okButton);
+            setText(`${form}_StaticText8`, help.freeware);
+        }
+        setText('form3_caption', help.descriptionCaption);
+        setText('form3_StaticText1', help.programTitle);
+        setText('form3_StaticText2', help.seriesLabel);
+        setText('form3_Label3', help.copyrightNotice);
+        const link = byId('form3_Label2');
+        link.textContent = help.homePageAddress;
+        link.href = help.homePageLink;
+        link.title = help.linkHint;
+        setText('form2_caption', help.aboutCaption);
+        setText('form2_StaticText1', help.seriesLabel);
+        setText('form2_StaticText2', help.programTitle);
+        setText('form2_Label2', help.copyrightNotice);
+        byId('form2_Memo1').value = help.termsOfUse.join('\n');
+    }
+
+    // ---- Controls ----------------------------------------------------------
+
+    // A disabled control keeps the keyboard if it has it, so the keyboard is
+    // never lost while a run holds the inputs; it only stops reacting.
+    function isEnabled(element) {
+        return element.getAttribute('aria-disabled') !== 'true';
+    }
+
+    function setEnabled(element, on) {
+        if (on)
+            element.removeAttribute('aria-disabled');
+        else
+            element.setAttribute('aria-disabled', 'true');
+    }
+
+    class Control {
+        constructor(element, onChange) {
+            this.element = element;
+            this.onChange = onChange;
+        }
+
+        get enabled() {
+            return isEnabled(this.element);
+        }
+
+        set enabled(on) {
+            setEnabled(this.element, on);
+        }
+    }
+
+    // ---- Sliders -----------------------------------------------------------
+
+    // A horizontal scroll bar: arrows step by 1, so do clicks on the track
+    // beside the thumb; the thumb can be dragged. Keys: Right and Up raise,
+    // Left and Down lower, Page Up and Page Down step by 1 as well, Home and
+    // End go to the ends.
+    class ScrollBar extends Control {
+        constructor(element, range, onChange) {
+            super(element, onChange);
+            this.minimum = range.minimum;
+            this.maximum = range.maximum;
+            this.value = range.minimum;
+            element.setAttribute('aria-valuemin', String(range.minimum));
+            element.setAttribute('aria-valuemax', String(range.maximum));
+            element.setAttribute('aria-valuenow', String(range.minimum));
+            this.repeat = null;
+
+            const arrow = (direction) => {
+                const part = document.createElement('div');
+                part.className = `arrow ${direction}`;
+                part.setAttribute('aria-hidden', 'true');
+                return part;
+            };
+            const down = arrow('down');
+            this.track = document.createElement('div');
+            this.track.className = 'track';
+            this.thumb = document.createElement('div');
+            this.thumb.className = 'thumb';
+            this.track.append(this.thumb);
+            const up = arrow('up');
+            element.append(down, this.track, up);
+            this.placeThumb();
+
+            element.addEventListener('keydown', (event) => this.keyDown(event));
+            down.addEventListener('pointerdown', (event) => this.press(event, () => -1));
+            up.addEventListener('pointerdown', (event) => this.press(event, () => 1));
+            this.track.addEventListener('pointerdown', (event) => {
+                if (event.target === this.thumb)
+                    this.drag(event);
+                else
+                    this.press(event, () => this.towards(event.clientX));
+            });
+        }
+
+        setValue(value) {
+            const clamped = Math.min(this.maximum, Math.max(this.minimum, value));
+            if (clamped === this.value)
+                return;
+            this.value = clamped;
+            this.element.setAttribute('aria-valuenow', String(clamped));
+            this.placeThumb();
+            this.onChange(clamped);
+        }
+
+        step(delta) {
+            this.setValue(this.value + delta);
+        }
+
+        thumbWidth() {
+            return Math.max(17, Math.round(this.track.clientWidth / (this.maximum - this.minimum + 1)));
+        }
+
+        placeThumb() {
+            const room = this.track.clientWidth - this.thumbWidth();
+            const left = Math.round(room * (this.value - this.minimum) / (this.maximum - this.minimum));
+            this.thumb.style.width = `${this.thumbWidth()}px`;
+            this.thumb.style.left = `${left}px`;
+        }
+
+        // +1 or -1 towards a point on the track, 0 on the thumb.
+        towards(clientX) {
+            const thumb = this.thumb.getBoundingClientRect();
+            if (clientX < thumb.left)
+                return -1;
+            return clientX >= thumb.right ? 1 : 0;
+        }
+
+        keyDown(event) {
+            const steps = {
+                ArrowRight: 1, ArrowUp: 1, PageUp: 1,
+                ArrowLeft: -1, ArrowDown: -1, PageDown: -1,
+            };
+            let handled = true;
+            if (!this.enabled)
+                handled = event.key in steps || event.key === 'Home' || event.key === 'End';
+            else if (event.key in steps)
+                this.step(steps[event.key]);
+            else if (event.key === 'Home')
+                this.setValue(this.minimum);
+            else if (event.key === 'End')
+                this.setValue(this.maximum);
+            else
+                handled = false;
+            if (handled)
+                event.preventDefault();
+        }
+
+        // A press on an arrow or the track steps once, then again and again
+        // while the button stays down, as a scroll bar does.
+        press(event, direction) {
+            event.preventDefault();
+            this.element.focus();
+            if (!this.enabled || event.button !== 0)
+                return;
+            const part = event.currentTarget;
+            part.setPointerCapture(event.pointerId);
+            this.step(direction());
+            const stop = () => {
+                clearTimeout(this.repeat);
+                this.repeat = null;
+                part.removeEventListener('pointerup', stop);
+                part.removeEventListener('pointercancel', stop);
+            };
+            const again = (delay) => {
+                this.repeat = setTimeout(() => {
+                    this.step(direction());
+                    again(50);
+                }, delay);
+            };
+            part.addEventListener('pointerup', stop);
+            part.addEventListener('pointercancel', stop);
+            again(400);
+        }
+
+        drag(event) {
+            event.preventDefault();
+            this.element.focus();
+            if (!this.enabled || event.button !== 0)
+                return;
+            const thumb = this.thumb;
+            thumb.setPointerCapture(event.pointerId);
+            const grab = event.clientX - thumb.getBoundingClientRect().left;
+            const move = (moved) => {
+                const track = this.track.getBoundingClientRect();
+                const scale = track.width / this.track.clientWidth;
+                const room = (track.width - thumb.getBoundingClientRect().width) / scale;
+                const left = (moved.clientX - grab - track.left) / scale;
+                this.setValue(this.minimum + Math.round(left / room * (this.maximum - this.minimum)));
+            };
+            const stop = () => {
+                thumb.removeEventListener('pointermove', move);
+                thumb.removeEventListener('pointerup', stop);
+                thumb.removeEventListener('pointercancel', stop);
+            };
+            thumb.addEventListener('pointermove', move);
+            thumb.addEventListener('pointerup', stop);
+            thumb.addEventListener('pointercancel', stop);
+        }
+    }
+
+    // ---- The motion choice -------------------------------------------------
+
+    class RadioGroup extends Control {
+        constructor(element, onChange) {
+            super(element, onChange);
+            this.items = [...element.querySelectorAll('[role="radio"]')];
+            for (const item of this.items) {
+                item.addEventListener('click', () => {
+                    if (this.enabled)
+                        this.choose(this.items.indexOf(item));
+                    item.focus();
+                });
+            }
+            element.addEventListener('keydown', (event) => this.keyDown(event));
+        }
+
+        get itemIndex() {
+            return this.items.findIndex((item) => item.getAttribute('aria-checked') === 'true');
+        }
+
+        choose(index) {
+            this.items.forEach((item, i) => {
+                item.setAttribute('aria-checked', String(i === index));
+                item.tabIndex = i === index ? 0 : -1;
+            });
+            this.items[index].focus();
+            this.onChange(index);
+        }
+
+        keyDown(event) {
+            const moves = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 };
+            const current = this.items.indexOf(document.activeElement);
+            if (event.key in moves) {
+                event.preventDefault();
+                if (this.enabled) {
+                    const count = this.items.length;
+                    this.choose((current + moves[event.key] + count) % count);
+                }
+            } else if (event.key === ' ') {
+                event.preventDefault();
+                if (this.enabled && current >= 0)
+                    this.choose(current);
+            }
+        }
+    }
+
+    // ---- The main window's controls ---------------------------------------
+
+    let dlugosc, wychyl, tlumienie, opcje1;
+
+    function moveLabel(id, shown) {
+        const label = byId(id);
+        label.textContent = shown.text;
+        label.style.left = `${shown.left}px`;
+    }
+
+    function describeSlider(bar, shown) {
+        describe(bar.element, shown.accessible);
+        bar.element.setAttribute('aria-valuetext', shown.text);
+    }
+
+    function lengthValue() {
+        return Module.lengthValue(dlugosc.value, dlugosc.minimum, dlugosc.maximum);
+    }
+
+    function amplitudeValue() {
+        return Module.amplitudeValue(wychyl.value, wychyl.minimum, wychyl.maximum);
+    }
+
+    function dampingValue() {
+        return Module.dampingValue(tlumienie.value, opcje1.itemIndex, tlumienie.minimum, tlumienie.maximum);
+    }
+
+    function dlugoscChange() {
+        const shown = lengthValue();
+        moveLabel('lwah', shown);
+        describeSlider(dlugosc, shown);
+        page.redrawPendulum();
+    }
+
+    function wychylChange() {
+        const shown = amplitudeValue();
+        moveLabel('theta', shown);
+        describeSlider(wychyl, shown);
+        page.redrawPendulum();
+    }
+
+    function tlumienieChange() {
+        const shown = dampingValue();
+        moveLabel('Label4', shown);
+        describeSlider(tlumienie, shown);
+    }
+
+    function opcje1Click() {
+        const shown = dampingValue();
+        setText('Label4', shown.text);
+        describeSlider(tlumienie, shown);
+    }
+
+    function setUpControls() {
+        const ranges = Module.sliderRanges();
+        tlumienie = new ScrollBar(byId('tlumienie'), ranges.tlumienie, tlumienieChange);
+        dlugosc = new ScrollBar(byId('dlugosc'), ranges.dlugosc, dlugoscChange);
+        wychyl = new ScrollBar(byId('wychyl'), ranges.wychyl, wychylChange);
+        opcje1 = new RadioGroup(byId('opcje1'), opcje1Click);
+
+        // The value labels show their first texts at their design positions.
+        for (const [bar, label, shown] of [[dlugosc, 'lwah', lengthValue()],
+            [wychyl, 'theta', amplitudeValue()],
+            [tlumienie, 'Label4', dampingValue()]]) {
+            setText(label, shown.text);
+            describeSlider(bar, shown);
+        }
+    }
+
+    // ---- Menu bar (the WAI-ARIA menubar pattern) ---------------------------
+
+    const menu = {
+        bar: null,
+        entries: [],
+        popup: null,
+        // Where the keyboard goes back to when it leaves the menu bar.
+        returnFocus: null,
+
+        setUp(commands) {
+            this.bar = byId('MainMenu1');
+            this.entries = [...this.bar.querySelectorAll(':scope > [role="menuitem"], :scope > .popup > [role="menuitem"]')];
+            this.popup = byId('Pomoc1_menu');
+            this.commands = commands;
+            this.bar.addEventListener('focusin', (event) => {
+                if (!this.bar.contains(event.relatedTarget) && event.relatedTarget)
+                    this.returnFocus = event.relatedTarget;
+            });
+            this.bar.addEventListener('keydown', (event) => this.keyDown(event));
+            for (const item of this.bar.querySelectorAll('[role="menuitem"]')) {
+                // A click runs a command and leaves the keyboard where it was.
+                item.addEventListener('mousedown', (event) => event.preventDefault());
+                item.addEventListener('click', () => this.run(item, false));
+            }
+            document.addEventListener('mousedown', (event) => {
+                if (!this.bar.contains(event.target))
+                    this.closePopup(false);
+            });
+            document.addEventListener('keydown', (event) => {
+                if (event.key === 'F10' && !event.shiftKey && !event.ctrlKey && !event.altKey
+                    && !document.querySelector('dialog[open]') && byId('Form1').isConnected) {
+                    event.preventDefault();
+                    if (this.bar.contains(document.activeElement))
+                        this.leave();
+                    else
+                        this.focusEntry(this.entries[0]);
+                }
+            });
+        },
+
+        focusEntry(entry) {
+            for (const other of this.entries)
+                other.tabIndex = other === entry ? 0 : -1;
+            entry.focus();
+        },
+
+        popupOpen() {
+            return !this.popup.hidden;
+        },
+
+        openPopup(focusIndex) {
+            const pomoc = byId('Pomoc1');
+            this.popup.hidden = false;
+            pomoc.setAttribute('aria-expanded', 'true');
+            const items = this.popupItems();
+            if (focusIndex !== null)
+                items[(focusIndex + items.length) % items.length].focus();
+        },
+
+        closePopup(focusPomoc) {
+            if (!this.popupOpen())
+                return;
+            this.popup.hidden = true;
+            byId('Pomoc1').setAttribute('aria-expanded', 'false');
+            if (focusPomoc)
+                this.focusEntry(byId('Pomoc1'));
+        },
+
+        popupItems() {
+            return [...this.popup.querySelectorAll('[role="menuitem"]')];
+        },
+
+        // The keyboard leaves the bar for where it was before, or for the
+        // first control.
+        leave() {
+            this.closePopup(false);
+            const back = this.returnFocus;
+            this.returnFocus = null;
+            if (back && back.isConnected && !this.bar.contains(back) && back !== document.body)
+                back.focus();
+            else
+                byId('tlumienie').focus();
+        },
+
+        run(item, fromKeyboard) {
+            if (item.id === 'Pomoc1') {
+                if (this.popupOpen())
+                    this.closePopup(fromKeyboard);
+                else
+                    this.openPopup(fromKeyboard ? 0 : null);
+                return;
+            }
+            if (!isEnabled(item))
+                return;
+            const command = this.commands[item.id];
+            const inBar = this.bar.contains(document.activeElement);
+            this.closePopup(false);
+            if (inBar)
+                this.leave();
+            command();
+        },
+
+        keyDown(event) {
+            const item = event.target;
+            const inPopup = this.popup.contains(item);
+            const index = this.entries.indexOf(inPopup ? byId('Pomoc1') : item);
+            const count = this.entries.length;
+            const along = (delta) => {
+                const next = this.entries[(index + delta + count) % count];
+                this.closePopup(false);
+                this.focusEntry(next);
+            };
+            switch (event.key) {
+            case 'ArrowRight':
+                along(1);
+                break;
+            case 'ArrowLeft':
+                along(-1);
+                break;
+            case 'ArrowDown':
+            case 'ArrowUp': {
+                const down = event.key === 'ArrowDown';
+                if (inPopup) {
+                    const items = this.popupItems();
+                    const at = items.indexOf(item);
+                    items[(at + (down ? 1 : -1) + items.length) % items.length].focus();
+                } else if (item.id === 'Pomoc1') {
+                    this.openPopup(down ? 0 : -1);
+                }
+                break;
+            }
+            case 'Home':
+                if (inPopup)
+                    this.popupItems()[0].focus();
+                else
+                    this.focusEntry(this.entries[0]);
+                break;
+            case 'End':
+                if (inPopup)
+                    this.popupItems().at(-1).focus();
+                else
+                    this.focusEntry(this.entries.at(-1));
+                break;
+            case 'Enter':
+            case ' ':
+                this.run(item, true);
+                break;
+            case 'Escape':
+                if (inPopup)
+                    this.closePopup(true);
+                else
+                    this.leave();
+                break;
+            case 'Tab':
+                this.closePopup(false);
+                return;
+            default:
+                return;
+            }
+            event.preventDefault();
+        },
+    };
+
+    // ---- Dialogs -----------------------------------------------------------
+
+    // A modal window: OK, Enter (its default button), Escape and the close
+    // box all close it; the keyboard then goes back where it was.
+    function showModal(dialog) {
+        const back = document.activeElement;
+        dialog.showModal();
+        const ok = dialog.querySelector('button.ok');
+        ok.focus();
+        return new Promise((resolve) => {
+            dialog.addEventListener('close', () => {
+                if (back && back.isConnected)
+                    back.focus();
+                resolve();
+            }, { once: true });
+        });
+    }
+
+    function setUpDialogs() {
+        for (const dialog of document.querySelectorAll('dialog')) {
+            for (const button of dialog.querySelectorAll('button.ok, button.close'))
+                button.addEventListener('click', () => dialog.close());
+            dialog.addEventListener('keydown', (event) => {
+                if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)
+                    && !(event.target instanceof HTMLAnchorElement)) {
+                    event.preventDefault();
+                    dialog.close();
+                }
+            });
+        }
+    }
+
+    function spanOf(run, format) {
+        const span = document.createElement('span');
+        span.textContent = run;
+        span.style.color = format.colour;
+        span.style.fontSize = `${format.height / 20}pt`;
+        if (format.offset !== 0)
+            span.style.verticalAlign = `${format.offset / 20}pt`;
+        if (format.bold)
+            span.style.fontWeight = 'bold';
+        if (format.italic)
+            span.style.fontStyle = 'italic';
+        const lines = [format.underline && 'underline', format.strikeOut && 'line-through'].filter(Boolean);
+        if (lines.length > 0)
+            span.style.textDecoration = lines.join(' ');
+        return span;
+    }
+
+    // The description is built afresh on every opening, run by run; an
+    // appended paragraph starts in the format in force at the end of the text.
+    function buildDescription() {
+        const box = byId('form3_RichEdit1');
+        box.replaceChildren();
+        let paragraph = document.createElement('p');
+        box.append(paragraph);
+        let previous = null;
+        for (const run of texts.help.description) {
+            if (run.newParagraph !== undefined) {
+                paragraph = document.createElement('p');
+                box.append(paragraph);
+                if (run.newParagraph !== '')
+                    paragraph.append(spanOf(run.newParagraph, previous));
+            }
+            paragraph.append(spanOf(run.text, run));
+            previous = run;
+        }
+        box.scrollTop = 0;
+    }
+
+    function Opisprogramu1Click() {
+        buildDescription();
+        return showModal(byId('form3'));
+    }
+
+    function Oprogramie1Click() {
+        return showModal(byId('form2'));
+    }
+
+    function showErrorMessage() {
+        return showModal(byId('errorBox'));
+    }
+
+    // ---- Screen ------------------------------------------------------------
+
+    // The pictures in whole device pixels: k x k blocks with k the whole part
+    // of the ratio of device pixels to the canvas's own. Below one device
+    // pixel to the canvas's one there are no whole blocks: the pictures then
+    // shrink with the window, averaged, rather than spill out of their places.
+    function sizeCanvases(scale) {
+        const ratio = window.devicePixelRatio * scale;
+        const fit = ratio >= 1 ? Math.floor(ratio) / ratio : 1;
+        for (const canvas of document.querySelectorAll('#client canvas')) {
+            canvas.style.width = `${canvas.width * fit}px`;
+            canvas.style.height = `${canvas.height * fit}px`;
+            canvas.classList.toggle('shrunk', ratio < 1);
+        }
+    }
+
+    // A screen narrower than the window scales the window down to fit.
+    function fitToScreen() {
+        const form = byId('Form1');
+        const outer = form.offsetWidth;
+        const room = document.documentElement.clientWidth;
+        const scale = Math.min(1, room / outer);
+        form.style.transform = scale < 1 ? `scale(${scale})` : '';
+        form.style.marginLeft = scale < 1 ? '0' : '';
+        form.parentElement.style.height = scale < 1 ? `${form.offsetHeight * scale + 32}px` : '';
+        sizeCanvases(scale);
+    }
+
+    // ---- Koniec ------------------------------------------------------------
+
+    function Koniec1Click() {
+        page.stop();
+        for (const dialog of document.querySelectorAll('dialog[open]'))
+            dialog.close();
+        byId('Form1').remove();
+        const ended = byId('ended');
+        ended.hidden = false;
+        byId('restart').focus();
+    }
+
+    // ---- Pictures and the run cycle ----------------------------------------
+
+    let Timer1 = null;
+    const contexts = {};
+
+    function settings() {
+        return [dlugosc.value, wychyl.value, tlumienie.value, opcje1.itemIndex];
+    }
+
+    // Copies what the core's pictures changed to the canvases, nothing more.
+    function showChanges() {
+        const changed = Module.changes();
+        for (const name of ['wykres1', 'wykres2']) {
+            const area = changed[name];
+            if (area === null)
+                continue;
+            const pixels = new Uint8ClampedArray(HEAPU8.buffer, area.pixels, area.width * area.height * 4);
+            contexts[name].putImageData(new ImageData(pixels, area.width, area.height), area.x, area.y);
+        }
+    }
+
+    // The controls and the timer as the run cycle's state says, when it has
+    // changed since the last time.
+    let shownState = null;
+
+    function applyState() {
+        const on = Module.enabled();
+        if (on.state === shownState)
+            return;
+        shownState = on.state;
+        for (const control of [dlugosc, tlumienie, wychyl, opcje1])
+            control.enabled = on.inputs;
+        for (const id of ['Start1', 'Wyczy1'])
+            setEnabled(byId(id), on.startAndClear);
+        for (const id of ['Pauza1', 'Kontynuacja1'])
+            setEnabled(byId(id), on.pauseAndResume);
+        if (on.timer && Timer1 === null)
+            Timer1 = setInterval(Timer1Timer, Module.tickInterval);
+        else if (!on.timer && Timer1 !== null)
+            page.stop();
+        document.documentElement.dataset.state = on.state;
+    }
+
+    function Timer1Timer() {
+        Module.tick(...settings());
+        showChanges();
+        applyState();
+    }
+
+    function Start1Click() {
+        if (Module.start())
+            applyState();
+        else
+            showErrorMessage();
+    }
+
+    function Wyczy1Click() {
+        Module.clear(...settings());
+        showChanges();
+        applyState();
+    }
+
+    function Pauza1Click() {
+        Module.pause();
+        applyState();
+    }
+
+    function Kontynuacja1Click() {
+        Module.resume();
+        applyState();
+    }
+
+    const page = {
+        redrawPendulum() {
+            Module.redrawPendulum(...settings());
+            showChanges();
+            applyState();
+        },
+        stop() {
+            clearInterval(Timer1);
+            Timer1 = null;
+        },
+    };
+
+    function start() {
+        texts = Module.pageTexts();
+        showTexts();
+        setUpControls();
+        setUpDialogs();
+        menu.setUp({
+            Start1: Start1Click,
+            Wyczy1: Wyczy1Click,
+            Pauza1: Pauza1Click,
+            Kontynuacja1: Kontynuacja1Click,
+            Koniec1: Koniec1Click,
+            Opisprogramu1: Opisprogramu1Click,
+            Oprogramie1: Oprogramie1Click,
+        });
+        byId('restart').addEventListener('click', () => window.location.reload());
+        window.addEventListener('resize', fitToScreen);
+        fitToScreen();
+        for (const name of ['wykres1', 'wykres2'])
+            contexts[name] = byId(name).getContext('2d');
+        Module.formCreate(...settings());
+        showChanges();
+        applyState();
+        performance.mark('oscilora-first-frame');
+        // The keyboard starts where the tab order begins, as in the desktop window.
+        tlumienie.element.focus();
+        document.documentElement.dataset.ready = 'true';
+    }
+
+    if (runtimeInitialized)
+        start();
+    else
+        Module.onRuntimeInitialized = start;
+}());
