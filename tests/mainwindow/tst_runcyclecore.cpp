@@ -171,5 +171,5 @@ void TestRunCycleCore::startUpRunEndsOnTheTickAt179Eighteenths()
     QCOMPARE(czas, timeAfterTicks(1));
 }
 
-QTEST_MAIN(TestRunCycleCore)
+QTEST_APPLESS_MAIN(TestRunCycleCore)
 #include "tst_runcyclecore.moc"
