@@ -302,15 +302,15 @@
     }
 
     function lengthValue() {
-        return Module.lengthValue(dlugosc.value, dlugosc.minimum, dlugosc.maximum);
+        return Module.lengthValue(dlugosc.value);
     }
 
     function amplitudeValue() {
-        return Module.amplitudeValue(wychyl.value, wychyl.minimum, wychyl.maximum);
+        return Module.amplitudeValue(wychyl.value);
     }
 
     function dampingValue() {
-        return Module.dampingValue(tlumienie.value, opcje1.itemIndex, tlumienie.minimum, tlumienie.maximum);
+        return Module.dampingValue(tlumienie.value, opcje1.itemIndex);
     }
 
     function dlugoscChange() {
@@ -685,9 +685,10 @@
     }
 
     function Timer1Timer() {
-        Module.tick(...settings());
+        const stateChanged = Module.tick(...settings());
         showChanges();
-        applyState();
+        if (stateChanged)
+            applyState();
     }
 
     function Start1Click() {

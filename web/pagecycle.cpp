@@ -110,9 +110,13 @@ void resume()
     cycle().resume();
 }
 
-void tick(int dlugosc, int wychyl, int tlumienie, int ruch)
+// One tick: true when it changed the state (the run ended), so that the page
+// looks at the enabled controls only then.
+bool tick(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
+    const RunState before = cycle().state();
     cycle().tick(settingsOf(dlugosc, wychyl, tlumienie, ruch));
+    return cycle().state() != before;
 }
 
 // A new length or amplitude redraws the pendulum at the current time.

@@ -134,28 +134,32 @@ val valueLabel(const ValueLabel &label)
     return shown;
 }
 
-val lengthValue(int dlugosc, int minimum, int maximum)
+val lengthValue(int dlugosc)
 {
+    constexpr SliderRange range = sliderranges::dlugosc;
     val shown = valueLabel(lengthLabel(dlugosc, decimalPoint));
-    shown.set("accessible", describedAs(accessibletext::lengthSlider(dlugosc, minimum, maximum, decimalPoint)));
+    shown.set("accessible",
+              describedAs(accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalPoint)));
     return shown;
 }
 
-val amplitudeValue(int wychyl, int minimum, int maximum)
+val amplitudeValue(int wychyl)
 {
+    constexpr SliderRange range = sliderranges::wychyl;
     val shown = valueLabel(amplitudeLabel(wychyl, decimalPoint));
-    shown.set("accessible", describedAs(accessibletext::amplitudeSlider(wychyl, minimum, maximum)));
+    shown.set("accessible", describedAs(accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum)));
     return shown;
 }
 
 // The damping label's left edge follows the slider only; the motion choice
 // changes its text and leaves it in place, so both come back and the page
 // takes what the event changes.
-val dampingValue(int tlumienie, int ruch, int minimum, int maximum)
+val dampingValue(int tlumienie, int ruch)
 {
+    constexpr SliderRange range = sliderranges::tlumienie;
     val shown = valueLabel({dampingLabelLeft(tlumienie), dampingText(tlumienie, ruch, decimalPoint)});
-    shown.set("accessible",
-              describedAs(accessibletext::dampingSlider(tlumienie, ruch, minimum, maximum, decimalPoint)));
+    shown.set("accessible", describedAs(accessibletext::dampingSlider(tlumienie, ruch, range.minimum,
+                                                                      range.maximum, decimalPoint)));
     return shown;
 }
 
