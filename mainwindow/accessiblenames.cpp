@@ -3,10 +3,10 @@
 #include "accessibletext.h"
 #include "captionbox.h"
 #include "imageview.h"
+#include "numbertext.h"
 #include "radiogroup.h"
 #include "tform1.h"
 
-#include <QLocale>
 #include <QScrollBar>
 
 namespace {
@@ -15,11 +15,6 @@ void describe(QWidget *widget, const accessibletext::Description &text)
 {
     widget->setAccessibleName(QString::fromStdU16String(text.name));
     widget->setAccessibleDescription(QString::fromStdU16String(text.description));
-}
-
-char16_t decimalPoint()
-{
-    return QLocale().decimalPoint().front().unicode();
 }
 
 void describeCondition(CaptionBox *relation, CaptionBox *subscript,
@@ -34,7 +29,7 @@ void describeCondition(CaptionBox *relation, CaptionBox *subscript,
 void describeLengthSlider(QScrollBar &dlugosc)
 {
     describe(&dlugosc, accessibletext::lengthSlider(dlugosc.value(), dlugosc.minimum(),
-                                                    dlugosc.maximum(), decimalPoint()));
+                                                    dlugosc.maximum(), localeDecimalPoint()));
 }
 
 void describeAmplitudeSlider(QScrollBar &wychyl)
@@ -45,7 +40,7 @@ void describeAmplitudeSlider(QScrollBar &wychyl)
 void describeDampingSlider(QScrollBar &tlumienie, int ruch)
 {
     describe(&tlumienie, accessibletext::dampingSlider(tlumienie.value(), ruch, tlumienie.minimum(),
-                                                       tlumienie.maximum(), decimalPoint()));
+                                                       tlumienie.maximum(), localeDecimalPoint()));
 }
 
 void describeForScreenReaders(TForm1 &form)

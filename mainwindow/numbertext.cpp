@@ -4,7 +4,12 @@
 
 #include <QLocale>
 
+char16_t localeDecimalPoint()
+{
+    return QLocale().decimalPoint().front().unicode();
+}
+
 QString numberText(double value)
 {
-    return QString::fromStdU16String(numberText(value, QLocale().decimalPoint().front().unicode()));
+    return QString::fromStdU16String(numberText(value, localeDecimalPoint()));
 }

@@ -8,6 +8,7 @@
 #include "widgetfonts.h"
 #include "imageview.h"
 #include "menubar.h"
+#include "numbertext.h"
 #include "productinfo.h"
 #include "radiogroup.h"
 #include "runtexts.h"
@@ -22,7 +23,6 @@
 #include "windowtext.h"
 
 #include <QApplication>
-#include <QLocale>
 #include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -42,11 +42,6 @@ constexpr int clientHeight = 434;
 QString caption(std::string_view name)
 {
     return toQString(windowtext::text(name));
-}
-
-char16_t decimalPoint()
-{
-    return QLocale().decimalPoint().front().unicode();
 }
 
 QLabel *makeLabel(QWidget *parent, const QString &face, int pixelHeight, const QString &text,
@@ -130,17 +125,21 @@ void TForm1::createControls(QWidget *area)
 
     // Labels and pictures lie below the other controls: create them first.
     Label2 = makeLabel(area, arial, 12, caption("Label2"), 276, 28);
-    lwah = makeLabel(area, sansSerif, 12, toQString(lengthLabel(5, decimalPoint()).text), 416, 44);
+    // The value labels start with the sliders' first values at their design places.
+    const QString firstLength = toQString(lengthLabel(sliderranges::dlugosc.minimum, localeDecimalPoint()).text);
+    const QString firstAmplitude = toQString(amplitudeLabel(sliderranges::wychyl.minimum, localeDecimalPoint()).text);
+    const QString firstDamping = toQString(dampingText(sliderranges::tlumienie.minimum, 0, localeDecimalPoint()));
+    lwah = makeLabel(area, sansSerif, 12, firstLength, 416, 44);
     Label8 = makeLabel(area, arial, 12, caption("Label8"), 300, 70);
     Label6 = makeLabel(area, sansSerif, 12, caption("Label6"), 362, 70);
-    theta = makeLabel(area, sansSerif, 12, toQString(amplitudeLabel(15, decimalPoint()).text), 416, 84);
+    theta = makeLabel(area, sansSerif, 12, firstAmplitude, 416, 84);
     Label7 = makeLabel(area, arial, 12, caption("Label7"), 292, 110);
     Label1 = makeLabel(area, symbol, 15, caption("Label1"), 348, 108);
     beta = makeLabel(area, symbol, 15, caption("beta"), 362, 108);
     beta->setFixedSize(37, 28);
     Label3 = makeLabel(area, sansSerif, 9, caption("Label3"), 376, 116);
     Label3->setFixedSize(6, 13);
-    Label4 = makeLabel(area, sansSerif, 12, toQString(dampingText(0, 0, decimalPoint())), 418, 124);
+    Label4 = makeLabel(area, sansSerif, 12, firstDamping, 418, 124);
 
     wykres1 = new ImageView(m_runCycle.wykres1(), area);
     wykres1->move(26, 156);
@@ -217,7 +216,7 @@ MotionSettings TForm1::settings() const
 
 void TForm1::dlugoscChange()
 {
-    const ValueLabel shown = lengthLabel(dlugosc->value(), decimalPoint());
+    const ValueLabel shown = lengthLabel(dlugosc->value(), localeDecimalPoint());
     showValue(lwah, shown.left, shown.text);
     describeLengthSlider(*dlugosc);
     rys_1();
@@ -225,7 +224,7 @@ void TForm1::dlugoscChange()
 
 void TForm1::wychylChange()
 {
-    const ValueLabel shown = amplitudeLabel(wychyl->value(), decimalPoint());
+    const ValueLabel shown = amplitudeLabel(wychyl->value(), localeDecimalPoint());
     showValue(theta, shown.left, shown.text);
     describeAmplitudeSlider(*wychyl);
     rys_1();
@@ -244,7 +243,7 @@ void TForm1::opcje1Click()
 void TForm1::showDamping(int left)
 {
     const int M = opcje1->itemIndex();
-    showValue(Label4, left, dampingText(tlumienie->value(), M, decimalPoint()));
+    showValue(Label4, left, dampingText(tlumienie->value(), M, localeDecimalPoint()));
     describeDampingSlider(*tlumienie, M);
 }
 
