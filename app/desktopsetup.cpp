@@ -132,4 +132,12 @@ void installQtTranslations(QCoreApplication &application)
         delete translator;
 }
 
+void endNowOnWayland(int status)
+{
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return;
+    std::fflush(nullptr);
+    std::_Exit(status);
+}
+
 } // namespace desktopsetup

@@ -8,5 +8,7 @@ int main(int argc, char *argv[])
     if (!application)
         return desktopsetup::noDisplayStatus;
     TForm1 window;
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    desktopsetup::endNowOnWayland(status);
+    return status;
 }

@@ -50,6 +50,10 @@ if [ -n "${DISPLAY:-}" ]; then
     # The X window that shows weston's output, as weston logs it.
     weston_window=$(sed -n 's/.*x11 output .*, window id \([0-9]*\)$/\1/p' "$work/weston.log")
     [ -n "$weston_window" ] || fail "weston shows no window on the X display"
+    # The X keyboard focus goes to weston's window before the program starts:
+    # moved later, it made weston take the keyboard from the program's window
+    # and not always give it back.
+    xdotool windowfocus --sync "$weston_window"
 fi
 
 protocol="$work/protocol.log"
@@ -134,16 +138,20 @@ koniec)
     alt_released_since() {
         tail -n +"$1" "$protocol" | grep -q -- 'wl_keyboard@[0-9]*\.key([0-9]*, [0-9]*, 56, 0)'
     }
-    # Under load weston has once taken the keyboard away again just after
-    # giving it; the keys then went nowhere. They are sent again after a click
-    # on the window (the output's centre lies on it), which activates it.
-    for attempt in 1 2 3; do
+    # Under load weston has taken the keyboard away again just after giving it;
+    # the keys then went nowhere. They are sent again once the window has the
+    # keyboard back after a click on it (the output's centre lies on it), which
+    # activates it.
+    for attempt in 1 2 3 4; do
         if [ "$attempt" -gt 1 ]; then
+            xdotool windowfocus --sync "$weston_window"
             point_at $((output_width / 2)) $((output_height / 2))
             xdotool click 1
         fi
-        xdotool windowfocus --sync "$weston_window"
-        wait_for 30 "the keyboard focus on the window" keyboard_on_window
+        if ! poll 20 keyboard_on_window; then
+            echo "the window has no keyboard focus (attempt $attempt); again"
+            continue
+        fi
         # Alt opens the menu bar at "Start"; "Koniec" is the fifth entry. The
         # window reads its keys in order: the arrows sent once it has Alt's
         # release find the menu bar open.
@@ -152,7 +160,7 @@ koniec)
         alt_released_or_keyboard_left() {
             alt_released_since "$from" || ! keyboard_on_window
         }
-        wait_for 30 "Alt on the window" alt_released_or_keyboard_left
+        poll 30 alt_released_or_keyboard_left || true
         if keyboard_on_window; then
             xdotool key Right Right Right Right Return
             poll 15 exited_or_keyboard_left || true
