@@ -5,6 +5,7 @@
 #include "widgetfonts.h"
 #include "productinfo.h"
 #include "resourcepaths.h"
+#include "throughimageeffect.h"
 #include "toqstring.h"
 
 #include <QDialog>
@@ -47,8 +48,8 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 
 } // namespace
 
-void setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clientSize,
-                     const QFont &font)
+QWidget *setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clientSize,
+                         const QFont &font)
 {
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
@@ -74,6 +75,11 @@ void setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clien
                             area.y() + (area.height() - clientSize.height()) / 2,
                             clientSize.width(), clientSize.height());
     }
+
+    auto *area = new QWidget(window);
+    area->setGeometry(QRect(QPoint(0, 0), clientSize));
+    ThroughImageEffect::installOnShallowScreen(area);
+    return area;
 }
 
 QLabel *makeStrip(QWidget *parent, const QPoint &topLeft)
@@ -103,9 +109,9 @@ QLabel *makeCopyrightLabel(QWidget *parent, const QString &name, const QRect &ge
     return label;
 }
 
-QPushButton *makeOkButton(QDialog *window, const QRect &geometry)
+QPushButton *makeOkButton(QDialog *window, QWidget *area, const QRect &geometry)
 {
-    auto *button = new QPushButton(toQString(helpwindowtext::okButton()), window);
+    auto *button = new QPushButton(toQString(helpwindowtext::okButton()), area);
     button->setObjectName(QStringLiteral("OKButton"));
     button->setGeometry(geometry);
     button->setDefault(true);

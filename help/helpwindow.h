@@ -16,9 +16,12 @@ class QWidget;
 
 // A fixed-size dialog window centred on the screen, with a title bar that
 // offers the system menu and close only, clBtnFace background and the given
-// window font. The owner, if any, is the dialog's parent.
-void setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clientSize,
-                     const QFont &font);
+// window font. The owner, if any, is the dialog's parent. Returns the client
+// area the controls go on: it fills the window and is painted through an
+// image on a screen of fewer than 24 bits per pixel, as a window's own
+// children cannot be.
+QWidget *setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clientSize,
+                         const QFont &font);
 
 // The decorative strip, sized to its picture, with its top-left corner at topLeft.
 QLabel *makeStrip(QWidget *parent, const QPoint &topLeft);
@@ -31,5 +34,5 @@ QLabel *makeStaticText(QWidget *parent, const QString &name, const QString &text
 // The copyright notice: right-aligned, word-wrapped.
 QLabel *makeCopyrightLabel(QWidget *parent, const QString &name, const QRect &geometry);
 
-// "OK": the default button, first in the tab order; closes the window with Accepted.
-QPushButton *makeOkButton(QDialog *window, const QRect &geometry);
+// "OK" on area: the default button, first in the tab order; closes window with Accepted.
+QPushButton *makeOkButton(QDialog *window, QWidget *area, const QRect &geometry);

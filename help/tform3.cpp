@@ -27,22 +27,22 @@ constexpr int symbolCharset = 2;
 Tform3::Tform3(QWidget *owner)
     : QDialog(owner)
 {
-    setUpHelpWindow(this, toQString(helpwindowtext::descriptionCaption()), QSize(421, 317),
-                    makeFont(QStringLiteral("MS Sans Serif"), 11));
+    QWidget *area = setUpHelpWindow(this, toQString(helpwindowtext::descriptionCaption()),
+                                    QSize(421, 317), makeFont(QStringLiteral("MS Sans Serif"), 11));
 
     const QString verdana = QStringLiteral("Verdana");
     const QString arial = QStringLiteral("Arial");
 
-    OKButton = makeOkButton(this, QRect(199, 284, 75, 25));
-    Image1 = makeStrip(this, QPoint(0, -3));
-    StaticText1 = makeStaticText(this, QStringLiteral("StaticText1"), productinfo::programTitle(),
+    OKButton = makeOkButton(this, area, QRect(199, 284, 75, 25));
+    Image1 = makeStrip(area, QPoint(0, -3));
+    StaticText1 = makeStaticText(area, QStringLiteral("StaticText1"), productinfo::programTitle(),
                                  makeFont(verdana, 12, true), colors::clBlack,
                                  QRect(60, 29, 117, 18));
-    StaticText2 = makeStaticText(this, QStringLiteral("StaticText2"), productinfo::seriesLabel(),
+    StaticText2 = makeStaticText(area, QStringLiteral("StaticText2"), productinfo::seriesLabel(),
                                  makeFont(verdana, 22, true), colors::clMaroon,
                                  QRect(288, 17, 95, 30));
 
-    RichEdit1 = new RichEditBox(this);
+    RichEdit1 = new RichEditBox(area);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setGeometry(60, 53, 353, 204);
     RichEdit1->setReadOnly(true);
@@ -55,11 +55,11 @@ Tform3::Tform3(QWidget *owner)
     RichEdit1->document()->setDocumentMargin(2);
     setTabOrder(OKButton, RichEdit1);
 
-    StaticText8 = makeStaticText(this, QStringLiteral("StaticText8"), toQString(helpwindowtext::freeware()),
+    StaticText8 = makeStaticText(area, QStringLiteral("StaticText8"), toQString(helpwindowtext::freeware()),
                                  makeFont(arial, 10), colors::clRed, QRect(56, 263, 47, 17));
-    Label3 = makeCopyrightLabel(this, QStringLiteral("Label3"), QRect(314, 284, 99, 28));
+    Label3 = makeCopyrightLabel(area, QStringLiteral("Label3"), QRect(314, 284, 99, 28));
 
-    Label2 = new LinkLabel(productinfo::homePageAddress(), this);
+    Label2 = new LinkLabel(productinfo::homePageAddress(), area);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(makeFont(arial, 11, false, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

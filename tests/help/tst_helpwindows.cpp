@@ -200,7 +200,10 @@ void TestHelpWindows::controls()
     std::unique_ptr<QDialog> window = openWindow(which, nullptr);
     const auto *control = window->findChild<QWidget *>(name);
     QVERIFY(control != nullptr);
-    QCOMPARE(control->parentWidget(), window.get());
+    // On the client area, which fills the window.
+    const QWidget *area = control->parentWidget();
+    QCOMPARE(area->parentWidget(), window.get());
+    QCOMPARE(area->geometry(), window->rect());
     QCOMPARE(control->geometry(), geometry);
 }
 
