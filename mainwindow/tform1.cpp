@@ -287,6 +287,16 @@ void TForm1::setInputsEnabled(bool enabled)
         (inputBeforeRun ? inputBeforeRun.get() : tlumienie)->setFocus();
 }
 
+// The window itself holds the keyboard only while a run has the inputs
+// disabled. Given it at any other time, as by the menu bar entered during a run
+// and left after it, the window passes it on to the input that had it.
+void TForm1::focusInEvent(QFocusEvent *event)
+{
+    QMainWindow::focusInEvent(event);
+    if (m_runCycle.enabled().inputs)
+        (inputBeforeRun ? inputBeforeRun.get() : tlumienie)->setFocus(event->reason());
+}
+
 void TForm1::Start1Click()
 {
     if (m_runCycle.start() == StartOutcome::Refused)

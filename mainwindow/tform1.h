@@ -59,6 +59,9 @@ public:
     void rys_tlo();
     void koniec();
 
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
 private:
     // The run cycle comes first: the image views show its canvases.
     RunCycle m_runCycle;

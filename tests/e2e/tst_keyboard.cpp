@@ -65,6 +65,7 @@ private slots:
     void menuBarFromTheKeyboard();
     void keyboardComesBackAfterARun_data();
     void keyboardComesBackAfterARun();
+    void menuBarLeftAfterARunGivesTheKeyboardBack();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -122,7 +123,10 @@ void TestKeyboard::focusIsVisibleOnEveryTabStop()
     QApplication::setCursorFlashTime(0);  // a steady text cursor, whenever the picture is taken
     const QList<QWidget *> tabStops{form->tlumienie, form->dlugosc, form->wychyl, form->opcje1->item(0),
                                     form->Memo1, form->Memo2, form->Memo3, form->Memo4};
-    form->setFocus();
+    // No control has the keyboard: Tab then begins at the first.
+    if (QWidget *focused = QApplication::focusWidget())
+        focused->clearFocus();
+    QTRY_VERIFY_WITH_TIMEOUT(QApplication::focusWidget() == nullptr, xdisplay::patience);
     QList<QImage> unfocused;
     for (QWidget *control : tabStops)
         unfocused << xdisplay::shownAsPainted(*control);
@@ -228,6 +232,26 @@ void TestKeyboard::keyboardComesBackAfterARun()
             QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, xdisplay::patience);
         }
     }
+}
+
+// The menu bar entered during a run and left after the run has ended gives
+// the keyboard to the input that had it before the run, not to the window.
+void TestKeyboard::menuBarLeftAfterARunGivesTheKeyboardBack()
+{
+    form->wychyl->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->wychyl, xdisplay::patience);
+    form->Start1Click();
+    QVERIFY(press(QStringLiteral("F10")));
+    QTRY_VERIFY_WITH_TIMEOUT(form->menuBar()->hasFocus(), xdisplay::patience);
+    for (int ticks = 0; form->Timer1->isActive() && ticks < 1000; ++ticks)
+        form->Timer1Timer();
+    QVERIFY(!form->Timer1->isActive());
+    QVERIFY(form->menuBar()->hasFocus());
+
+    QVERIFY(press(QStringLiteral("Escape")));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->wychyl, xdisplay::patience);
+    QVERIFY(press(QStringLiteral("Right")));
+    QTRY_COMPARE_WITH_TIMEOUT(form->wychyl->value(), form->wychyl->minimum() + 1, xdisplay::patience);
 }
 
 OSCILORA_PROGRAM_TEST_MAIN(TestKeyboard)
