@@ -258,6 +258,10 @@ void TForm1::applyRunState()
     Wyczy1->setEnabled(enabled.startAndClear);
     Pauza1->setEnabled(enabled.pauseAndResume);
     Kontynuacja1->setEnabled(enabled.pauseAndResume);
+    // The menu bar drops its current entry when entries change; while it has
+    // the keyboard it keeps one, the first, as F10 gives.
+    if (menuBar()->hasFocus() && menuBar()->activeAction() == nullptr)
+        menuBar()->setActiveAction(Start1);
     // QTimer::start() restarts a running timer, which would put off the next tick.
     if (!enabled.timer)
         Timer1->stop();

@@ -234,8 +234,9 @@ void TestKeyboard::keyboardComesBackAfterARun()
     }
 }
 
-// The menu bar entered during a run and left after the run has ended gives
-// the keyboard to the input that had it before the run, not to the window.
+// The menu bar entered during a run keeps an entry highlighted when the run
+// ends, and left after that it gives the keyboard to the input that had it
+// before the run, not to the window.
 void TestKeyboard::menuBarLeftAfterARunGivesTheKeyboardBack()
 {
     form->wychyl->setFocus(Qt::TabFocusReason);
@@ -247,6 +248,7 @@ void TestKeyboard::menuBarLeftAfterARunGivesTheKeyboardBack()
         form->Timer1Timer();
     QVERIFY(!form->Timer1->isActive());
     QVERIFY(form->menuBar()->hasFocus());
+    QCOMPARE(form->menuBar()->activeAction(), form->Start1);  // still one entry to run
 
     QVERIFY(press(QStringLiteral("Escape")));
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->wychyl, xdisplay::patience);
