@@ -38,11 +38,11 @@ bool screenDeepEnough();
 void installQtTranslations(QCoreApplication &application);
 
 // After the event loop has ended: on Wayland, ends the process with status at
-// once, output flushed. There Qt 6.4 can hang for good
-// while it disconnects (its two threads that read the display's events can end
-// up waiting on each other), and nothing is left to save. Elsewhere it
-// returns, and the application object is destroyed as usual (on X that hands
-// a copied text to the clipboard manager).
+// once, output flushed. There Qt 6.4 can hang for good while it disconnects
+// (its two threads that read the display's events can end up waiting on each
+// other), and nothing is left to save. Elsewhere it returns, and the
+// application object is destroyed as usual (on X that hands a copied text to
+// the clipboard manager).
 void endNowOnWayland(int status);
 
 } // namespace desktopsetup

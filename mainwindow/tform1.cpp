@@ -288,7 +288,12 @@ void TForm1::setInputsEnabled(bool enabled)
     for (QWidget *input : inputs)
         input->setEnabled(enabled);
     if (enabled && focusWidget() == this)
-        (inputBeforeRun ? inputBeforeRun.get() : tlumienie)->setFocus();
+        inputAfterRun()->setFocus();
+}
+
+QWidget *TForm1::inputAfterRun() const
+{
+    return inputBeforeRun ? inputBeforeRun.get() : tlumienie;
 }
 
 // The window itself holds the keyboard only while a run has the inputs
@@ -298,7 +303,7 @@ void TForm1::focusInEvent(QFocusEvent *event)
 {
     QMainWindow::focusInEvent(event);
     if (m_runCycle.enabled().inputs)
-        (inputBeforeRun ? inputBeforeRun.get() : tlumienie)->setFocus(event->reason());
+        inputAfterRun()->setFocus(event->reason());
 }
 
 void TForm1::Start1Click()

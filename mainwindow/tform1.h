@@ -73,6 +73,8 @@ private:
     // when the state has changed.
     void applyRunState();
     void setInputsEnabled(bool enabled);
+    // Where the keyboard goes when a run no longer keeps it on the window.
+    QWidget *inputAfterRun() const;
     // beta / omega0 on Label4, its left edge at left, and in the slider's name.
     void showDamping(int left);
     void FormCreate();

@@ -22,6 +22,13 @@ bool press(const QString &keys)
     return xdisplay::xdotool(QStringList{QStringLiteral("key")} + keys.split(u' '));
 }
 
+// Ticks the run until its timer stops, as the timer would.
+void runToEnd(TForm1 &form)
+{
+    for (int ticks = 0; form.Timer1->isActive() && ticks < 1000; ++ticks)
+        form.Timer1Timer();
+}
+
 // Moves the pointer to a point of a widget, through the X server.
 bool pointAt(const QWidget &widget, QPoint at)
 {
@@ -216,8 +223,7 @@ void TestKeyboard::keyboardComesBackAfterARun()
         }
         QTRY_COMPARE_WITH_TIMEOUT(przebieg, run, xdisplay::patience);
         QTRY_VERIFY_WITH_TIMEOUT(!form->menuBar()->hasFocus(), xdisplay::patience);
-        for (int ticks = 0; form->Timer1->isActive() && ticks < 1000; ++ticks)
-            form->Timer1Timer();
+        runToEnd(*form);
         QVERIFY(!form->Timer1->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, xdisplay::patience);
 
@@ -244,8 +250,7 @@ void TestKeyboard::menuBarLeftAfterARunGivesTheKeyboardBack()
     form->Start1Click();
     QVERIFY(press(QStringLiteral("F10")));
     QTRY_VERIFY_WITH_TIMEOUT(form->menuBar()->hasFocus(), xdisplay::patience);
-    for (int ticks = 0; form->Timer1->isActive() && ticks < 1000; ++ticks)
-        form->Timer1Timer();
+    runToEnd(*form);
     QVERIFY(!form->Timer1->isActive());
     QVERIFY(form->menuBar()->hasFocus());
     QCOMPARE(form->menuBar()->activeAction(), form->Start1);  // still one entry to run
