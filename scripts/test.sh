@@ -15,24 +15,10 @@ cmake -S . -B build/ci-release -DCMAKE_BUILD_TYPE=Release -DOSCILORA_BENCHMARKS=
 cmake --build build/ci-release -j "$jobs"
 ctest --test-dir build/ci-release --output-on-failure -j "$jobs"
 
-# The pictures again with fonts-liberation2 (Liberation 2.x, which fontconfig prefers
-# to the package's 1.07 wherever both are installed) offered to fontconfig: they must
-# not change, as they draw baked glyphs. The package is unpacked into the build
-# directory, not installed, so nothing else on the machine sees it.
+# The pictures again with fonts-liberation2 offered to fontconfig: they must
+# not change, as they draw baked glyphs.
 liberation2="$PWD/build/ci-release/fonts-liberation2"
-if [ ! -d "$liberation2/usr/share/fonts" ]; then
-    mkdir -p "$liberation2"
-    (cd "$liberation2" && apt-get download fonts-liberation2 >/dev/null && dpkg-deb -x fonts-liberation2_*.deb .)
-fi
-printf '%s\n' '<?xml version="1.0"?>' '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">' \
-    '<fontconfig>' '  <include>/etc/fonts/fonts.conf</include>' \
-    "  <dir>$liberation2/usr/share/fonts</dir>" "  <cachedir>$liberation2/cache</cachedir>" \
-    '</fontconfig>' >"$liberation2/fonts.conf"
-chosen="$(FONTCONFIG_FILE="$liberation2/fonts.conf" fc-match -f '%{file}' 'Liberation Sans')"
-case "$chosen" in
-"$liberation2"/*) ;;
-*) echo "fontconfig chose $chosen, not Liberation 2.x: the fonts-liberation2 row would show nothing" >&2; exit 1 ;;
-esac
+scripts/liberation2.sh "$liberation2"
 FONTCONFIG_FILE="$liberation2/fonts.conf" ctest --test-dir build/ci-release --output-on-failure -j "$jobs" \
     -R '^(tst_canvas|tst_pendulumpicture|tst_plot|tst_mainwindow|tst_runcycle|tst_screen)$'
 
