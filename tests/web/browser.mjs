@@ -1,5 +1,6 @@
-// Debian's Chromium, headless and cut off from every host but this one, and
-// the built page served from build/web/ (OSCILORA_SITE overrides).
+// Debian's Chromium or Firefox ESR (OSCILORA_BROWSER=chromium|firefox),
+// headless, with a fresh profile and no traffic of its own, and the built page
+// served from build/web/ (OSCILORA_SITE overrides).
 import assert from 'node:assert/strict';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -13,17 +14,57 @@ import puppeteer from 'puppeteer-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = path.resolve(process.env.OSCILORA_SITE ?? path.join(here, '../../build/web'));
 
-export async function startBrowser() {
-    const profile = await mkdtemp(path.join(tmpdir(), 'oscilora-chromium-'));
-    const browser = await puppeteer.launch({
+// Every host but the loopback one goes to a proxy that is not there.
+const deadProxy = { host: '127.0.0.1', port: 9 };
+
+const engines = {
+    chromium: {
         executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
-        headless: true,
-        userDataDir: profile,
         args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
             '--disable-component-update', '--disable-sync', '--no-first-run',
             '--disable-default-apps', '--disable-extensions', '--mute-audio',
             '--font-render-hinting=none'],
-    });
+    },
+    // Driven over WebDriver BiDi. puppeteer's own preferences already stop
+    // updates, health reports and safe browsing lists; these stop the rest.
+    firefox: {
+        browser: 'firefox',
+        executablePath: process.env.FIREFOX ?? '/usr/bin/firefox-esr',
+        extraPrefsFirefox: {
+            'network.proxy.type': 1,
+            'network.proxy.http': deadProxy.host, 'network.proxy.http_port': deadProxy.port,
+            'network.proxy.ssl': deadProxy.host, 'network.proxy.ssl_port': deadProxy.port,
+            'network.proxy.socks_remote_dns': true,
+            'network.dns.disablePrefetch': true,
+            'network.predictor.enabled': false,
+            'network.trr.mode': 5,
+            'network.captive-portal-service.enabled': false,
+            'network.connectivity-service.enabled': false,
+            'app.update.auto': false,
+            'browser.region.update.enabled': false,
+            'browser.region.network.url': '',
+            'extensions.systemAddon.update.enabled': false,
+            'extensions.blocklist.enabled': false,
+            'services.settings.server': `http://${deadProxy.host}:${deadProxy.port}/`,
+            'messaging-system.rsexperimentloader.enabled': false,
+            'app.shield.optoutstudies.enabled': false,
+            'toolkit.telemetry.enabled': false,
+            'toolkit.telemetry.unified': false,
+            'toolkit.telemetry.archive.enabled': false,
+            'toolkit.telemetry.server': '',
+            'browser.ping-centre.telemetry': false,
+            'browser.newtabpage.activity-stream.feeds.telemetry': false,
+            'browser.newtabpage.activity-stream.telemetry': false,
+            'media.gmp-manager.url': '',
+        },
+    },
+};
+export const engine = process.env.OSCILORA_BROWSER ?? 'chromium';
+assert.ok(engine in engines, `OSCILORA_BROWSER=${engine}: chromium or firefox`);
+
+export async function startBrowser() {
+    const profile = await mkdtemp(path.join(tmpdir(), `oscilora-${engine}-`));
+    const browser = await puppeteer.launch({ ...engines[engine], headless: true, userDataDir: profile });
     const close = browser.close.bind(browser);
     browser.close = async () => {
         await close();
