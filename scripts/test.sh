@@ -1,7 +1,7 @@
 #!/bin/sh
 # Installs what is missing, builds and runs every test headless: once in a
 # release build with the benchmarks, the core built again as WebAssembly and
-# the web page in Chromium, once under AddressSanitizer and
+# the web page in Chromium and Firefox ESR, once under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 set -eu
 cd "$(dirname "$0")/.."
