@@ -108,11 +108,31 @@ describe('sliders and value labels', () => {
         }));
     }
 
-    test('arrows and track step by one under the mouse', () => withPage({}, async (page) => {
+    // How long the last click held the button down, as the page saw it.
+    const timePresses = () => {
+        let down = 0;
+        document.addEventListener('pointerdown', () => { down = performance.now(); }, true);
+        document.addEventListener('pointerup', () => { window.lastPressHeld = performance.now() - down; }, true);
+    };
+
+    test('arrows and track step by one under the mouse', () => withPage({ init: timePresses }, async (page) => {
         const value = () => page.$eval('#dlugosc', (bar) => Number(bar.getAttribute('aria-valuenow')));
+        // A click steps once; held past the repeat delay (400 ms), as on a
+        // loaded machine, it steps again as it should, and is made again from
+        // the same value.
         const clickOn = async (selector) => {
-            const box = await (await page.$(selector)).boundingBox();
-            await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+            const from = await value();
+            for (let attempt = 1; ; ++attempt) {
+                const box = await (await page.$(selector)).boundingBox();
+                await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
+                const held = await page.evaluate(() => window.lastPressHeld);
+                if (held < 400)
+                    return;
+                assert.ok(attempt < 10, `every click held the button down too long, the last ${held} ms`);
+                await page.keyboard.press('Home');
+                for (let v = await value(); v < from; ++v)
+                    await page.keyboard.press('ArrowRight');
+            }
         };
         await clickOn('#dlugosc .up');
         assert.equal(await value(), 6);
