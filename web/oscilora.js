@@ -353,6 +353,8 @@
             setText(label, shown.text);
             describeSlider(bar, shown);
         }
+        for (const box of document.querySelectorAll('#client textarea'))
+            box.maxLength = Module.captionMaxLength;
     }
 
     // ---- Menu bar (the WAI-ARIA menubar pattern) ---------------------------

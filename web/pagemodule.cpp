@@ -2,6 +2,7 @@
 // and the names screen readers give the controls. The page only shows them.
 
 #include "accessibletext.h"
+#include "captionlimit.h"
 #include "descriptiontext.h"
 #include "fontfaces.h"
 #include "helpwindowtext.h"
@@ -180,6 +181,7 @@ val sliderRanges()
 
 EMSCRIPTEN_BINDINGS(oscilora)
 {
+    emscripten::constant("captionMaxLength", captionMaxLength);
     emscripten::function("sliderRanges", &sliderRanges);
     emscripten::function("pageTexts", &pageTexts);
     emscripten::function("lengthValue", &lengthValue);
