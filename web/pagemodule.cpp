@@ -4,6 +4,7 @@
 #include "accessibletext.h"
 #include "captionlimit.h"
 #include "descriptiontext.h"
+#include "entrychecks.h"
 #include "fontfaces.h"
 #include "helpwindowtext.h"
 #include "producttext.h"
@@ -138,6 +139,7 @@ val valueLabel(const ValueLabel &label)
 val lengthValue(int dlugosc)
 {
     constexpr SliderRange range = sliderranges::dlugosc;
+    requireInRange(range, dlugosc);
     val shown = valueLabel(lengthLabel(dlugosc, decimalPoint));
     shown.set("accessible",
               describedAs(accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalPoint)));
@@ -147,6 +149,7 @@ val lengthValue(int dlugosc)
 val amplitudeValue(int wychyl)
 {
     constexpr SliderRange range = sliderranges::wychyl;
+    requireInRange(range, wychyl);
     val shown = valueLabel(amplitudeLabel(wychyl, decimalPoint));
     shown.set("accessible", describedAs(accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum)));
     return shown;
@@ -158,6 +161,8 @@ val amplitudeValue(int wychyl)
 val dampingValue(int tlumienie, int ruch)
 {
     constexpr SliderRange range = sliderranges::tlumienie;
+    requireInRange(range, tlumienie);
+    requireInRange(sliderranges::ruch, ruch);
     val shown = valueLabel({dampingLabelLeft(tlumienie), dampingText(tlumienie, ruch, decimalPoint)});
     shown.set("accessible", describedAs(accessibletext::dampingSlider(tlumienie, ruch, range.minimum,
                                                                       range.maximum, decimalPoint)));
