@@ -1,5 +1,7 @@
 #pragma once
 
+#include "captionlimit.h"
+
 #include <QPlainTextEdit>
 
 // A borderless multi-line text box in the window's colour, used as a caption
@@ -8,11 +10,8 @@
 class CaptionBox : public QPlainTextEdit {
     Q_OBJECT
 public:
-    // A caption is a few words. Qt lays out a whole paragraph again on every
-    // key, so a box holding a huge paste would take seconds for each one:
-    // whatever is typed or pasted beyond this many characters (UTF-16 units)
-    // is cut off.
-    static constexpr int maxLength = 256;
+    // Qt lays out a whole paragraph again on every key: see captionlimit.h.
+    static constexpr int maxLength = captionMaxLength;
 
     CaptionBox(const QString &text, const QFont &font, QWidget *parent);
 

@@ -7,6 +7,11 @@ struct SliderRange {
     std::string_view name;
     int minimum;
     int maximum;
+
+    constexpr bool contains(int value) const
+    {
+        return minimum <= value && value <= maximum;
+    }
 };
 
 namespace sliderranges {
@@ -16,5 +21,15 @@ inline constexpr SliderRange dlugosc{"dlugosc", 5, 15};
 inline constexpr SliderRange wychyl{"wychyl", 15, 25};
 
 inline constexpr SliderRange all[] = {tlumienie, dlugosc, wychyl};
+
+// The motion choice's items: 0 damped oscillation, 1 creeping motion.
+inline constexpr SliderRange ruch{"ruch", 0, 1};
+
+// Settings the window's controls can hold; the core draws nothing else.
+constexpr bool holdable(int dlugoscValue, int wychylValue, int tlumienieValue, int ruchValue)
+{
+    return dlugosc.contains(dlugoscValue) && wychyl.contains(wychylValue)
+        && tlumienie.contains(tlumienieValue) && ruch.contains(ruchValue);
+}
 
 } // namespace sliderranges

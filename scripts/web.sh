@@ -14,6 +14,24 @@ cmake --build build/wasm -j "$(nproc)"
 if [ "${1:-}" = build ]; then
     exit 0
 fi
-port="${PORT:-8080}"
-echo "Oscilora: http://127.0.0.1:$port/  (Ctrl+C stops the server)"
-exec python3 -m http.server "$port" --bind 127.0.0.1 --directory build/web
+# A port that is taken ends the script with one line and status 2.
+exec python3 - "${PORT:-8080}" build/web <<'EOF'
+import functools
+import http.server
+import sys
+
+port, folder = int(sys.argv[1]), sys.argv[2]
+handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=folder)
+try:
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', port), handler)
+except OSError as error:
+    print(f'scripts/web.sh: cannot serve on port {port} ({error.strerror}); set PORT to a free one',
+          file=sys.stderr)
+    sys.exit(2)
+print(f'Oscilora: http://127.0.0.1:{port}/  (Ctrl+C stops the server)', flush=True)
+with server:
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+EOF

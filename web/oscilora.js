@@ -7,6 +7,18 @@
     const byId = (id) => document.getElementById(id);
     let texts = null;
 
+    // ---- Listening ---------------------------------------------------------
+
+    // Every listener of the page (on elements, the window, the document or a
+    // media query) is added with listen(), under the page's signal unless a
+    // shorter-lived one is given: "Koniec" aborts the page's, and then nothing
+    // listens to a window that is gone.
+    const listening = new AbortController();
+
+    function listen(target, type, handler, { once = false, signal = listening.signal } = {}) {
+        target.addEventListener(type, handler, { once, signal });
+    }
+
     // ---- Texts -------------------------------------------------------------
 
     function setText(id, text) {
@@ -81,12 +93,17 @@
             this.onChange = onChange;
         }
 
+        // Lets go of whatever a pointer holds.
+        release() {}
+
         get enabled() {
             return isEnabled(this.element);
         }
 
         set enabled(on) {
             setEnabled(this.element, on);
+            if (!on)
+                this.release();
         }
     }
 
@@ -105,7 +122,7 @@
             element.setAttribute('aria-valuemin', String(range.minimum));
             element.setAttribute('aria-valuemax', String(range.maximum));
             element.setAttribute('aria-valuenow', String(range.minimum));
-            this.repeat = null;
+            this.held = null;
 
             const arrow = (direction) => {
                 const part = document.createElement('div');
@@ -123,10 +140,10 @@
             element.append(down, this.track, up);
             this.placeThumb();
 
-            element.addEventListener('keydown', (event) => this.keyDown(event));
-            down.addEventListener('pointerdown', (event) => this.press(event, () => -1));
-            up.addEventListener('pointerdown', (event) => this.press(event, () => 1));
-            this.track.addEventListener('pointerdown', (event) => {
+            listen(element, 'keydown', (event) => this.keyDown(event));
+            listen(down, 'pointerdown', (event) => this.press(event, () => -1));
+            listen(up, 'pointerdown', (event) => this.press(event, () => 1));
+            listen(this.track, 'pointerdown', (event) => {
                 if (event.target === this.thumb)
                     this.drag(event);
                 else
@@ -187,6 +204,35 @@
                 event.preventDefault();
         }
 
+        // One pointer holds the bar at a time: a second finger takes over
+        // from the first, and the hold ends when its pointer lets go or the
+        // bar is disabled. Returns the hold's signal for its listeners.
+        hold(event, part) {
+            this.release();
+            const pointer = event.pointerId;
+            const held = { part, pointer, repeat: null, ended: new AbortController() };
+            this.held = held;
+            part.setPointerCapture(pointer);
+            const end = (ended) => {
+                if (ended.pointerId === pointer)
+                    this.release();
+            };
+            for (const type of ['pointerup', 'pointercancel', 'lostpointercapture'])
+                listen(part, type, end, { signal: held.ended.signal });
+            return held.ended.signal;
+        }
+
+        release() {
+            const held = this.held;
+            if (held === null)
+                return;
+            this.held = null;
+            clearTimeout(held.repeat);
+            held.ended.abort();
+            if (held.part.hasPointerCapture(held.pointer))
+                held.part.releasePointerCapture(held.pointer);
+        }
+
         // A press on an arrow or the track steps once, then again and again
         // while the button stays down, as a scroll bar does.
         press(event, direction) {
@@ -194,23 +240,17 @@
             this.element.focus();
             if (!this.enabled || event.button !== 0)
                 return;
-            const part = event.currentTarget;
-            part.setPointerCapture(event.pointerId);
-            this.step(direction());
-            const stop = () => {
-                clearTimeout(this.repeat);
-                this.repeat = null;
-                part.removeEventListener('pointerup', stop);
-                part.removeEventListener('pointercancel', stop);
-            };
+            this.hold(event, event.currentTarget);
+            const held = this.held;
             const again = (delay) => {
-                this.repeat = setTimeout(() => {
+                if (this.held !== held)
+                    return;  // let go meanwhile
+                held.repeat = setTimeout(() => {
                     this.step(direction());
                     again(50);
                 }, delay);
             };
-            part.addEventListener('pointerup', stop);
-            part.addEventListener('pointercancel', stop);
+            this.step(direction());
             again(400);
         }
 
@@ -220,23 +260,17 @@
             if (!this.enabled || event.button !== 0)
                 return;
             const thumb = this.thumb;
-            thumb.setPointerCapture(event.pointerId);
+            const signal = this.hold(event, thumb);
             const grab = event.clientX - thumb.getBoundingClientRect().left;
-            const move = (moved) => {
+            listen(thumb, 'pointermove', (moved) => {
+                if (moved.pointerId !== event.pointerId)
+                    return;
                 const track = this.track.getBoundingClientRect();
                 const scale = track.width / this.track.clientWidth;
                 const room = (track.width - thumb.getBoundingClientRect().width) / scale;
                 const left = (moved.clientX - grab - track.left) / scale;
                 this.setValue(this.minimum + Math.round(left / room * (this.maximum - this.minimum)));
-            };
-            const stop = () => {
-                thumb.removeEventListener('pointermove', move);
-                thumb.removeEventListener('pointerup', stop);
-                thumb.removeEventListener('pointercancel', stop);
-            };
-            thumb.addEventListener('pointermove', move);
-            thumb.addEventListener('pointerup', stop);
-            thumb.addEventListener('pointercancel', stop);
+            }, { signal });
         }
     }
 
@@ -247,13 +281,13 @@
             super(element, onChange);
             this.items = [...element.querySelectorAll('[role="radio"]')];
             for (const item of this.items) {
-                item.addEventListener('click', () => {
+                listen(item, 'click', () => {
                     if (this.enabled)
                         this.choose(this.items.indexOf(item));
                     item.focus();
                 });
             }
-            element.addEventListener('keydown', (event) => this.keyDown(event));
+            listen(element, 'keydown', (event) => this.keyDown(event));
         }
 
         get itemIndex() {
@@ -353,6 +387,8 @@
             setText(label, shown.text);
             describeSlider(bar, shown);
         }
+        for (const box of document.querySelectorAll('#client textarea'))
+            box.maxLength = Module.captionMaxLength;
     }
 
     // ---- Menu bar (the WAI-ARIA menubar pattern) ---------------------------
@@ -369,23 +405,23 @@
             this.entries = [...this.bar.querySelectorAll(':scope > [role="menuitem"], :scope > .popup > [role="menuitem"]')];
             this.popup = byId('Pomoc1_menu');
             this.commands = commands;
-            this.bar.addEventListener('focusin', (event) => {
+            listen(this.bar, 'focusin', (event) => {
                 if (!this.bar.contains(event.relatedTarget) && event.relatedTarget)
                     this.returnFocus = event.relatedTarget;
             });
-            this.bar.addEventListener('keydown', (event) => this.keyDown(event));
+            listen(this.bar, 'keydown', (event) => this.keyDown(event));
             for (const item of this.bar.querySelectorAll('[role="menuitem"]')) {
                 // A click runs a command and leaves the keyboard where it was.
-                item.addEventListener('mousedown', (event) => event.preventDefault());
-                item.addEventListener('click', () => this.run(item, false));
+                listen(item, 'mousedown', (event) => event.preventDefault());
+                listen(item, 'click', () => this.run(item, false));
             }
-            document.addEventListener('mousedown', (event) => {
+            listen(document, 'mousedown', (event) => {
                 if (!this.bar.contains(event.target))
                     this.closePopup(false);
             });
-            document.addEventListener('keydown', (event) => {
+            listen(document, 'keydown', (event) => {
                 if (event.key === 'F10' && !event.shiftKey && !event.ctrlKey && !event.altKey
-                    && !document.querySelector('dialog[open]') && byId('Form1').isConnected) {
+                    && !document.querySelector('dialog[open]')) {
                     event.preventDefault();
                     if (this.bar.contains(document.activeElement))
                         this.leave();
@@ -528,7 +564,7 @@
         const ok = dialog.querySelector('button.ok');
         ok.focus();
         return new Promise((resolve) => {
-            dialog.addEventListener('close', () => {
+            listen(dialog, 'close', () => {
                 if (back && back.isConnected)
                     back.focus();
                 resolve();
@@ -539,8 +575,8 @@
     function setUpDialogs() {
         for (const dialog of document.querySelectorAll('dialog')) {
             for (const button of dialog.querySelectorAll('button.ok, button.close'))
-                button.addEventListener('click', () => dialog.close());
-            dialog.addEventListener('keydown', (event) => {
+                listen(button, 'click', () => dialog.close());
+            listen(dialog, 'keydown', (event) => {
                 if (event.key === 'Enter' && !(event.target instanceof HTMLButtonElement)
                     && !(event.target instanceof HTMLAnchorElement)) {
                     event.preventDefault();
@@ -631,14 +667,21 @@
 
     // ---- Koniec ------------------------------------------------------------
 
+    // Nothing runs, holds or listens any more; the button that starts the
+    // program afresh is all that is left.
     function Koniec1Click() {
         page.stop();
+        for (const control of [dlugosc, wychyl, tlumienie, opcje1])
+            control.release();
+        listening.abort();
         for (const dialog of document.querySelectorAll('dialog[open]'))
             dialog.close();
         byId('Form1').remove();
         const ended = byId('ended');
         ended.hidden = false;
-        byId('restart').focus();
+        const restart = byId('restart');
+        restart.addEventListener('click', () => window.location.reload(), { once: true });
+        restart.focus();
     }
 
     // ---- Pictures and the run cycle ----------------------------------------
@@ -740,8 +783,7 @@
             Opisprogramu1: Opisprogramu1Click,
             Oprogramie1: Oprogramie1Click,
         });
-        byId('restart').addEventListener('click', () => window.location.reload());
-        window.addEventListener('resize', fitToScreen);
+        listen(window, 'resize', fitToScreen);
         fitToScreen();
         for (const name of ['wykres1', 'wykres2'])
             contexts[name] = byId(name).getContext('2d');

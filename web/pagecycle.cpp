@@ -2,6 +2,7 @@
 // in, applies the state's enabled controls and timer, and copies what the
 // pictures changed to its canvases.
 
+#include "entrychecks.h"
 #include "runcycle.h"
 
 #include <emscripten/bind.h>
@@ -18,11 +19,6 @@ RunCycle &cycle()
 {
     static RunCycle instance;
     return instance;
-}
-
-MotionSettings settingsOf(int dlugosc, int wychyl, int tlumienie, int ruch)
-{
-    return MotionSettings{dlugosc, wychyl, tlumienie, ruch};
 }
 
 // The changed area of a picture as canvas pixels (bytes R, G, B, A), kept
@@ -85,8 +81,9 @@ val enabled()
 // Start-up: the empty chart first, then the pendulum at its full amplitude.
 void formCreate(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
+    const MotionSettings settings = checkedSettings(dlugosc, wychyl, tlumienie, ruch);
     cycle().rys_tlo();
-    cycle().rys_1(settingsOf(dlugosc, wychyl, tlumienie, ruch));
+    cycle().rys_1(settings);
 }
 
 // "Start": false when a third trace is refused.
@@ -97,7 +94,7 @@ bool start()
 
 void clear(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
-    cycle().clear(settingsOf(dlugosc, wychyl, tlumienie, ruch));
+    cycle().clear(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
 }
 
 void pause()
@@ -114,15 +111,16 @@ void resume()
 // looks at the enabled controls only then.
 bool tick(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
+    const MotionSettings settings = checkedSettings(dlugosc, wychyl, tlumienie, ruch);
     const RunState before = cycle().state();
-    cycle().tick(settingsOf(dlugosc, wychyl, tlumienie, ruch));
+    cycle().tick(settings);
     return cycle().state() != before;
 }
 
 // A new length or amplitude redraws the pendulum at the current time.
 void redrawPendulum(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
-    cycle().rys_1(settingsOf(dlugosc, wychyl, tlumienie, ruch));
+    cycle().rys_1(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
 }
 
 } // namespace

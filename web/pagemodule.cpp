@@ -2,7 +2,9 @@
 // and the names screen readers give the controls. The page only shows them.
 
 #include "accessibletext.h"
+#include "captionlimit.h"
 #include "descriptiontext.h"
+#include "entrychecks.h"
 #include "fontfaces.h"
 #include "helpwindowtext.h"
 #include "producttext.h"
@@ -137,6 +139,7 @@ val valueLabel(const ValueLabel &label)
 val lengthValue(int dlugosc)
 {
     constexpr SliderRange range = sliderranges::dlugosc;
+    requireInRange(range, dlugosc);
     val shown = valueLabel(lengthLabel(dlugosc, decimalPoint));
     shown.set("accessible",
               describedAs(accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalPoint)));
@@ -146,6 +149,7 @@ val lengthValue(int dlugosc)
 val amplitudeValue(int wychyl)
 {
     constexpr SliderRange range = sliderranges::wychyl;
+    requireInRange(range, wychyl);
     val shown = valueLabel(amplitudeLabel(wychyl, decimalPoint));
     shown.set("accessible", describedAs(accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum)));
     return shown;
@@ -157,6 +161,8 @@ val amplitudeValue(int wychyl)
 val dampingValue(int tlumienie, int ruch)
 {
     constexpr SliderRange range = sliderranges::tlumienie;
+    requireInRange(range, tlumienie);
+    requireInRange(sliderranges::ruch, ruch);
     val shown = valueLabel({dampingLabelLeft(tlumienie), dampingText(tlumienie, ruch, decimalPoint)});
     shown.set("accessible", describedAs(accessibletext::dampingSlider(tlumienie, ruch, range.minimum,
                                                                       range.maximum, decimalPoint)));
@@ -180,6 +186,7 @@ val sliderRanges()
 
 EMSCRIPTEN_BINDINGS(oscilora)
 {
+    emscripten::constant("captionMaxLength", captionMaxLength);
     emscripten::function("sliderRanges", &sliderRanges);
     emscripten::function("pageTexts", &pageTexts);
     emscripten::function("lengthValue", &lengthValue);

@@ -81,12 +81,13 @@ const types = {
     '.jpg': 'image/jpeg',
 };
 
-// A static server of the site on a free port of the loopback address;
-// isolated pages get the browser's fine clock (5 microseconds, not 100).
-export async function serveSite({ isolated = false } = {}) {
+// A static server of the site on a free port of the loopback address, with
+// any extra headers; isolated pages get the browser's fine clock (5
+// microseconds, not 100).
+export async function serveSite({ isolated = false, headers = {} } = {}) {
     const isolation = isolated
-        ? { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp' }
-        : {};
+        ? { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp', ...headers }
+        : headers;
     const server = createServer(async (request, response) => {
         const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
         const file = path.join(siteDir, path.normalize(name));

@@ -75,7 +75,8 @@ async function screenDiffers(page, id) {
     return page.evaluate(async (name, png) => {
         const canvas = document.getElementById(name);
         const own = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+        const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
         const k = bitmap.width / canvas.width;
         const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
         copy.drawImage(bitmap, 0, 0);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "motionmodel.h"
+#include "sliderranges.h"
+
+// Any script on the page can call the core's entry points: each throws a
+// RangeError for a value the window's controls cannot hold, before it draws
+// or changes anything.
+void requireInRange(const SliderRange &range, int value);
+MotionSettings checkedSettings(int dlugosc, int wychyl, int tlumienie, int ruch);
