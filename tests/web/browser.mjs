@@ -1,5 +1,7 @@
 // Debian's Chromium, headless and cut off from every host but this one, and
-// the built page served from build/web/ (OSCILORA_SITE overrides).
+// the built page served from build/web/ (OSCILORA_SITE overrides). A browser
+// started with a device pixel ratio lays pages out as on such a screen; an
+// emulated ratio (openPage's ratio) scales a layout made in CSS pixels.
 import assert from 'node:assert/strict';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -13,7 +15,7 @@ import puppeteer from 'puppeteer-core';
 const here = path.dirname(fileURLToPath(import.meta.url));
 export const siteDir = path.resolve(process.env.OSCILORA_SITE ?? path.join(here, '../../build/web'));
 
-export async function startBrowser() {
+export async function startBrowser({ ratio = null } = {}) {
     const profile = await mkdtemp(path.join(tmpdir(), 'oscilora-chromium-'));
     const browser = await puppeteer.launch({
         executablePath: process.env.CHROMIUM ?? '/usr/bin/chromium',
@@ -22,7 +24,7 @@ export async function startBrowser() {
         args: ['--no-sandbox', '--disable-gpu', '--disable-background-networking',
             '--disable-component-update', '--disable-sync', '--no-first-run',
             '--disable-default-apps', '--disable-extensions', '--mute-audio',
-            '--font-render-hinting=none'],
+            '--font-render-hinting=none', ...(ratio ? [`--force-device-scale-factor=${ratio}`] : [])],
     });
     const close = browser.close.bind(browser);
     browser.close = async () => {
@@ -96,10 +98,12 @@ function installTestClock() {
     };
 }
 
-// Opens the page at a window size and device pixel ratio, with the test's
+// Opens the page at a window size and device pixel ratio (0: the browser's
+// own), on a touch screen of a phone or tablet if asked, with the test's
 // clock and any other script run before the page's own; console errors and
 // uncaught exceptions are collected in page.problems.
-export async function openPage(browser, url, { width = 800, height = 600, ratio = 1, clock = true, init = null } = {}) {
+export async function openPage(browser, url,
+    { width = 800, height = 600, ratio = 1, touch = false, clock = true, init = null } = {}) {
     const page = await browser.newPage();
     page.problems = [];
     page.on('console', (message) => {
@@ -107,7 +111,7 @@ export async function openPage(browser, url, { width = 800, height = 600, ratio 
             page.problems.push(`console: ${message.text()}`);
     });
     page.on('pageerror', (error) => page.problems.push(`exception: ${error.message}`));
-    await page.setViewport({ width, height, deviceScaleFactor: ratio });
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
     if (clock)
         await page.evaluateOnNewDocument(installTestClock);
     if (init)
@@ -117,8 +121,9 @@ export async function openPage(browser, url, { width = 800, height = 600, ratio 
     return page;
 }
 
-// One browser and one server for a test file. withPage opens the page, runs a
-// scenario on it and then requires a console free of errors.
+// One browser and one server for a test file. withPage opens the page (in
+// options.browser if given), runs a scenario on it and then requires a
+// console free of errors.
 export function browserSession() {
     const session = {};
     before(async () => {
@@ -130,7 +135,7 @@ export function browserSession() {
         await session.site?.close();
     });
     session.withPage = async (options, scenario) => {
-        const page = await openPage(session.browser, options.url ?? session.site.url, options);
+        const page = await openPage(options.browser ?? session.browser, options.url ?? session.site.url, options);
         try {
             await scenario(page);
             assert.deepEqual(page.problems, []);

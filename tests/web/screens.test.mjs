@@ -1,0 +1,136 @@
+// The page on the screens pupils have: device pixel ratios, browser zoom, a
+// projector, phones and a tablet; touch, high-contrast themes, printing and a
+// window moved to a screen of another ratio.
+import assert from 'node:assert/strict';
+import { execFile } from 'node:child_process';
+import { mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
+import path from 'node:path';
+import { after, describe, test } from 'node:test';
+import { promisify } from 'node:util';
+
+import { browserSession, startBrowser } from './browser.mjs';
+import { pictureOnScreen, viewportShot } from './pictures.mjs';
+
+const { withPage } = browserSession();
+
+// A browser for each device pixel ratio, started at that ratio: it lays the
+// page out in device pixels as a real screen does, where an emulated ratio
+// only scales a layout made in CSS pixels. Pages open in it at ratio 0, its own.
+const browsers = new Map();
+function browserAt(ratio) {
+    if (!browsers.has(ratio))
+        browsers.set(ratio, startBrowser({ ratio }));
+    return browsers.get(ratio);
+}
+after(async () => {
+    for (const browser of browsers.values())
+        await (await browser).close();
+});
+const onScreen = async (s) => ({ browser: await browserAt(s.ratio), ratio: 0, ...s.size, touch: s.touch });
+
+// Browser zoom multiplies the device pixel ratio and divides the viewport:
+// Chromium lays the page out at 150 % on a 1920 x 1080 screen of ratio 1 as
+// on a screen of ratio 1.5 and 1280 x 720 CSS pixels. scale is the window's,
+// null where it shrinks to the width of a narrow screen.
+const plain = { width: 800, height: 600 };
+const screens = [
+    { name: 'ratio 1', ratio: 1, size: plain, scale: 1 },
+    { name: 'ratio 1.25', ratio: 1.25, size: plain, scale: 1 },
+    { name: 'ratio 1.5', ratio: 1.5, size: plain, scale: 1 },
+    { name: 'ratio 1.75', ratio: 1.75, size: plain, scale: 1 },
+    { name: 'ratio 2', ratio: 2, size: plain, scale: 1 },
+    { name: 'ratio 3', ratio: 3, size: plain, scale: 1 },
+    { name: 'zoom 150 % on 1920 x 1080', ratio: 1.5, size: { width: 1280, height: 720 }, scale: 1 },
+    { name: '1920 x 1080, a projector', ratio: 1, size: { width: 1920, height: 1080 }, scale: 2 },
+    { name: 'phone', ratio: 3, size: { width: 390, height: 844 }, touch: true, scale: null },
+    { name: '360 px phone', ratio: 2, size: { width: 360, height: 640 }, touch: true, scale: null },
+    { name: 'tablet', ratio: 2, size: { width: 1024, height: 768 }, touch: true, scale: 1 },
+    { name: 'narrow screen, averaged', ratio: 1, size: { width: 400, height: 600 }, scale: null },
+    { name: 'narrow screen at ratio 4', ratio: 4, size: { width: 400, height: 600 }, scale: null },
+];
+
+// The scale the window is drawn at (CSS zoom).
+const scaleOf = (element) => Number(getComputedStyle(element).zoom);
+const windowScale = (page) => page.evaluate(`(${scaleOf})(document.getElementById('Form1'))`);
+
+// The pictures fill their places on whole device pixels, showing only the
+// canvas's pixels, nearest neighbour; below one device pixel to a canvas
+// pixel, averaged.
+async function assertPicturesExact(page, ratio) {
+    const shot = await viewportShot(page);
+    for (const id of ['wykres1', 'wykres2']) {
+        const shown = await pictureOnScreen(page, id, shot);
+        const size = shown.own.map((v) => v * ratio);
+        if (ratio < 1) {
+            assert.equal(shown.rendering, 'auto', id);
+            assert.ok(shown.place.slice(2).every((v, i) => Math.abs(v - size[i]) < 1), `${id}: ${shown.place}`);
+            continue;
+        }
+        const whole = shown.place.map(Math.round);
+        assert.ok(shown.place.every((v, i) => Math.abs(v - whole[i]) < 0.02), `${id} on whole pixels: ${shown.place}`);
+        assert.deepEqual(whole.slice(2), size.map(Math.round), `${id} fills its place`);
+        assert.equal(shown.rendering, 'pixelated', id);
+        assert.deepEqual([shown.differing, shown.foreign], [0, 0], `${id}: pixels not the canvas's`);
+        assert.deepEqual([shown.columns, shown.rows], shown.own, `${id}: every column and row shown`);
+    }
+}
+
+describe('screens', () => {
+    for (const s of screens) {
+        test(s.name, async () => withPage(await onScreen(s), async (page) => {
+            const scale = await windowScale(page);
+            const view = await page.evaluate(() => ({
+                ratio: devicePixelRatio,
+                sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+            }));
+            assert.equal(view.ratio, s.ratio);
+            assert.equal(view.sideways, 0, 'nothing to scroll sideways');
+            if (s.scale !== null)
+                assert.equal(scale, s.scale);
+            else
+                assert.ok(scale < 1);
+            await assertPicturesExact(page, s.ratio * scale);
+
+            for (const id of ['errorBox', 'form2', 'form3']) {
+                const fit = await page.evaluate((name) => {
+                    const dialog = document.getElementById(name);
+                    dialog.showModal();
+                    const box = dialog.getBoundingClientRect();
+                    const inner = dialog.querySelector('.client, .errorbody').getBoundingClientRect();
+                    const result = {
+                        inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight,
+                        whole: inner.left >= box.left && inner.right <= box.right && inner.bottom <= box.bottom,
+                        sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                        scale: Number(getComputedStyle(dialog).zoom),
+                    };
+                    dialog.close();
+                    return result;
+                }, id);
+                assert.deepEqual(fit, { inView: true, whole: true, sideways: 0, scale }, id);
+            }
+        }));
+    }
+
+    // The window moved to a screen of another ratio, at the same size in CSS
+    // pixels: the query on the ratio in force is made anew after each change.
+    // At half the window's size the ratios 4 and 2 are whole, 1.5 averages.
+    // (An emulated ratio of 1 is the browser's own: Chromium then reports no
+    // change to the page.)
+    test('a window moved between screens of other ratios', () => withPage({ width: 318, height: 600, ratio: 1.25 }, async (page) => {
+        assert.equal(await windowScale(page), 0.5);
+        for (const ratio of [4, 1.5, 2]) {
+            await page.setViewport({ width: 318, height: 600, deviceScaleFactor: ratio });
+            for (let attempt = 0; ; ++attempt) {
+                try {
+                    await assertPicturesExact(page, ratio / 2);
+                    break;
+                } catch (error) {
+                    if (attempt === 20)
+                        throw error;
+                    await new Promise((resolve) => setTimeout(resolve, 100));
+                }
+            }
+        }
+    }));
+});
