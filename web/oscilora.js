@@ -664,6 +664,20 @@
         }, { once: true });
     }
 
+    // Chromium's touch adjustment hands a touch near a control to that
+    // control, though the finger's point lies beside it: a touch in the gap
+    // between two sliders moved one of them. A touch acts only on what lies
+    // under its point.
+    function keepTouchesInPlace() {
+        byId('client').addEventListener('pointerdown', (event) => {
+            const under = document.elementFromPoint(event.clientX, event.clientY);
+            if (event.pointerType === 'touch' && !event.target.contains(under)) {
+                event.stopPropagation();
+                event.preventDefault();
+            }
+        }, { capture: true });
+    }
+
     // ---- Koniec ------------------------------------------------------------
 
     function Koniec1Click() {
@@ -779,6 +793,7 @@
         window.addEventListener('resize', fitToScreen);
         fitToScreen();
         followPixelRatio();
+        keepTouchesInPlace();
         for (const name of ['wykres1', 'wykres2'])
             contexts[name] = byId(name).getContext('2d');
         Module.formCreate(...settings());

@@ -134,3 +134,96 @@ describe('screens', () => {
         }
     }));
 });
+
+describe('touch', () => {
+    const [phone, tablet] = ['phone', 'tablet'].map((name) => screens.find((s) => s.name === name));
+    const sliders = ['dlugosc', 'wychyl', 'tlumienie'];
+    const valuesOf = (page) => page.evaluate((ids) => ids.map((id) =>
+        Number(document.getElementById(id).getAttribute('aria-valuenow'))), sliders);
+    const centreOf = async (page, selector) => {
+        const box = await (await page.$(selector)).boundingBox();
+        return [box.x + box.width / 2, box.y + box.height / 2];
+    };
+
+    // Probing document.elementFromPoint on a grid of pixels around each
+    // target, for a square of 24 x 24 pixels of the window all of whose
+    // points reach it.
+    test('every arrow, thumb, menu entry and radio item takes a touch of 24 x 24', async () => withPage(await onScreen(tablet), async (page) => {
+        const tooSmall = (selectors) => page.evaluate((selectors) => selectors.filter((selector) => {
+            const target = document.querySelector(selector);
+            const side = 24 * Number(getComputedStyle(document.getElementById('Form1')).zoom);
+            const box = target.getBoundingClientRect();
+            const [left, top] = [Math.floor(box.left - side), Math.floor(box.top - side)];
+            const [columns, rows] = [Math.ceil(box.width + 2 * side), Math.ceil(box.height + 2 * side)];
+            // Hits summed over the rectangle from the grid's corner to each point.
+            const sums = Array.from({ length: rows + 1 }, () => new Array(columns + 1).fill(0));
+            for (let y = 0; y < rows; ++y) {
+                for (let x = 0; x < columns; ++x) {
+                    const hit = target.contains(document.elementFromPoint(left + x + 0.5, top + y + 0.5)) ? 1 : 0;
+                    sums[y + 1][x + 1] = hit + sums[y][x + 1] + sums[y + 1][x] - sums[y][x];
+                }
+            }
+            const n = Math.ceil(side);
+            for (let y = n; y <= rows; ++y) {
+                for (let x = n; x <= columns; ++x) {
+                    if (sums[y][x] - sums[y - n][x] - sums[y][x - n] + sums[y - n][x - n] === n * n)
+                        return false;
+                }
+            }
+            return true;
+        }), selectors);
+        const window = [
+            ...sliders.flatMap((id) => ['.down', '.up', '.thumb'].map((part) => `#${id} ${part}`)),
+            ...['Start1', 'Wyczy1', 'Pauza1', 'Kontynuacja1', 'Koniec1', 'Pomoc1', 'opcje1_0', 'opcje1_1'].map((id) => `#${id}`),
+        ];
+        assert.deepEqual(await tooSmall(window), []);
+        // The "Pomoc" menu covers part of the window while it is open.
+        await page.touchscreen.tap(...await centreOf(page, '#Pomoc1'));
+        await page.waitForFunction(() => !document.getElementById('Pomoc1_menu').hidden);
+        assert.deepEqual(await tooSmall(['#Opisprogramu1', '#Oprogramie1']), []);
+    }));
+
+    test('the larger hit areas leave the window as it looks', async () => {
+        const shots = [];
+        for (const touch of [false, true]) {
+            await withPage({ ...await onScreen(tablet), touch }, async (page) => {
+                const box = await (await page.$('#Form1')).boundingBox();
+                shots.push(await page.screenshot({ clip: box, encoding: 'base64' }));
+            });
+        }
+        assert.ok(shots[0] === shots[1]);
+    });
+
+    // Chromium hands a touch near a control to the control; in the gaps
+    // between the sliders, over their arrows and tracks, nothing moves.
+    test('a touch between two sliders moves neither; one on a slider moves it', async () => withPage(await onScreen(phone), async (page) => {
+        const gaps = await page.evaluate((ids) => {
+            const boxes = ids.map((id) => document.getElementById(id).getBoundingClientRect());
+            return boxes.slice(1).flatMap((below, i) => {
+                const y = (boxes[i].bottom + below.top) / 2;
+                return [0.05, 0.5, 0.95].map((along) => [below.left + along * below.width, y]);
+            });
+        }, sliders);
+        for (const point of gaps) {
+            await page.touchscreen.tap(...point);
+            assert.deepEqual(await valuesOf(page), [5, 15, 0], `at ${point}`);
+        }
+        // On the arrow as drawn, then just below it, within its hit area.
+        const [x, y] = await centreOf(page, '#dlugosc .up');
+        await page.touchscreen.tap(x, y);
+        const once = (await valuesOf(page))[0];
+        assert.ok(once > 5);
+        const below = await page.$eval('#dlugosc .up', (arrow) => arrow.getBoundingClientRect().bottom + 3 * Number(getComputedStyle(document.getElementById('Form1')).zoom));
+        await page.touchscreen.tap(x, below);
+        assert.ok((await valuesOf(page))[0] > once);
+    }));
+
+    test('a tap leaves no hover highlight behind', async () => withPage(await onScreen(tablet), async (page) => {
+        const colours = () => page.evaluate(() => ['#dlugosc .up', '#dlugosc .thumb', '#Wyczy1'].map((selector) =>
+            getComputedStyle(document.querySelector(selector)).backgroundColor));
+        const before = await colours();
+        for (const selector of ['#dlugosc .up', '#dlugosc .thumb', '#Wyczy1'])
+            await page.touchscreen.tap(...await centreOf(page, selector));
+        assert.deepEqual(await colours(), before);
+    }));
+});
