@@ -227,3 +227,69 @@ describe('touch', () => {
         assert.deepEqual(await colours(), before);
     }));
 });
+
+// The colours of the screen at points of the viewport (CSS pixels), as rgb().
+async function screenColours(page, points) {
+    const png = await viewportShot(page);
+    return page.evaluate(async (png, points) => {
+        const bitmap = await createImageBitmap(await (await fetch(`data:image/png;base64,${png}`)).blob());
+        const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        copy.drawImage(bitmap, 0, 0);
+        return points.map(([x, y]) => {
+            const [r, g, b] = copy.getImageData(Math.floor(x * devicePixelRatio), Math.floor(y * devicePixelRatio), 1, 1).data;
+            return `rgb(${r}, ${g}, ${b})`;
+        });
+    }, png, points);
+}
+
+describe('high-contrast themes', () => {
+    test('thumbs, the chosen motion, disabled entries and focus show in the system\'s colours', () => withPage({}, async (page) => {
+        // Puppeteer's emulateMediaFeatures does not know this feature yet.
+        const cdp = await page.createCDPSession();
+        await cdp.send('Emulation.setEmulatedMedia', { features: [{ name: 'forced-colors', value: 'active' }] });
+        const system = await page.evaluate(() => Object.fromEntries(['Canvas', 'CanvasText', 'GrayText', 'Highlight', 'ButtonText'].map((name) => {
+            const probe = document.body.appendChild(document.createElement('span'));
+            probe.style.color = name;
+            const colour = getComputedStyle(probe).color;
+            probe.remove();
+            return [name, colour];
+        })));
+        assert.equal(new Set(Object.values(system)).size, 4, 'ButtonText may equal CanvasText, no others');
+
+        const points = await page.evaluate(() => {
+            const centre = (selector, dx = 0) => {
+                const box = document.querySelector(selector).getBoundingClientRect();
+                return [box.left + box.width / 2 + dx, box.top + box.height / 2];
+            };
+            const radio = (id) => {
+                const box = document.getElementById(id).getBoundingClientRect();
+                return [box.left + 7.5, box.top + box.height / 2];
+            };
+            const slider = document.getElementById('tlumienie').getBoundingClientRect();
+            return {
+                thumb: centre('#dlugosc .thumb'),
+                track: centre('#dlugosc .track', 40),
+                chosen: radio('opcje1_0'),
+                other: radio('opcje1_1'),
+                ring: [slider.left - 2.5, slider.top + slider.height / 2],
+            };
+        });
+        const [thumb, track, chosen, other, ring] = await screenColours(page, Object.values(points));
+        assert.notEqual(thumb, track, 'thumb against track');
+        assert.notEqual(chosen, other, 'the chosen motion\'s mark');
+        assert.equal(await page.evaluate(() => document.activeElement.id), 'tlumienie');
+        assert.notEqual(ring, system.Canvas, 'focus');
+        assert.equal(await page.$eval('#tlumienie', (bar) => getComputedStyle(bar).outlineColor), system.Highlight);
+
+        await page.click('#Start1');
+        await page.keyboard.press('F10');
+        const entries = await page.evaluate(() => Object.fromEntries(['Start1', 'Wyczy1', 'Koniec1', 'Pomoc1'].map((id) => {
+            const style = getComputedStyle(document.getElementById(id));
+            return [id, [style.color, style.outlineStyle === 'none' ? null : style.outlineColor]];
+        })));
+        assert.deepEqual(entries, {
+            Start1: [system.GrayText, system.Highlight], Wyczy1: [system.GrayText, null],
+            Koniec1: [system.CanvasText, null], Pomoc1: [system.CanvasText, null],
+        });
+    }));
+});
