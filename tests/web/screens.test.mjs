@@ -3,7 +3,7 @@
 // window moved to a screen of another ratio.
 import assert from 'node:assert/strict';
 import { execFile } from 'node:child_process';
-import { mkdtemp, readdir, rm, writeFile } from 'node:fs/promises';
+import { mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
@@ -292,4 +292,54 @@ describe('high-contrast themes', () => {
             Koniec1: [system.CanvasText, null], Pomoc1: [system.CanvasText, null],
         });
     }));
+});
+
+describe('printing', () => {
+    const pdftoppm = promisify(execFile);
+
+    // The printed pages as pictures of 96 dots per inch, one CSS pixel each.
+    async function printed(page) {
+        const folder = await mkdtemp(path.join(tmpdir(), 'oscilora-print-'));
+        try {
+            await writeFile(path.join(folder, 'page.pdf'), await page.pdf({ format: 'A4' }));
+            await pdftoppm('pdftoppm', ['-r', '96', '-png', path.join(folder, 'page.pdf'), path.join(folder, 'page')]);
+            const names = (await readdir(folder)).filter((name) => name.endsWith('.png'));
+            return Promise.all(names.map((name) => readFile(path.join(folder, name))));
+        } finally {
+            await rm(folder, { recursive: true, force: true });
+        }
+    }
+
+    // On a projector's screen, where the window is twice its size: printed,
+    // it is the window at its own size, on one page, with its thumbs and the
+    // chosen motion's mark, without the focus ring of the focused slider.
+    test('the window on one page, thumbs and mark included, no focus ring', async () => {
+        const projector = screens.find((s) => s.name.startsWith('1920'));
+        await withPage(await onScreen(projector), async (page) => {
+            await page.emulateMediaType('print');
+            assert.deepEqual(await page.evaluate(() => ['Form1', 'wykres1', 'wykres2'].map((id) => {
+                const box = document.getElementById(id).getBoundingClientRect();
+                return [box.width, box.height];
+            })), [[634, 478], [160, 240], [400, 250]]);
+            await page.emulateMediaType(null);
+
+            const pages = await printed(page);
+            assert.equal(pages.length, 1);
+            const [asShown] = pages;
+            const without = async (change, undo) => {
+                await page.evaluate(change);
+                const [result] = await printed(page);
+                await page.evaluate(undo);
+                return result;
+            };
+            const thumbs = () => document.querySelectorAll('.thumb').forEach((thumb) => { thumb.style.visibility = 'hidden'; });
+            const thumbsBack = () => document.querySelectorAll('.thumb').forEach((thumb) => { thumb.style.visibility = ''; });
+            const mark = () => document.getElementById('opcje1_0').setAttribute('aria-checked', 'false');
+            const markBack = () => document.getElementById('opcje1_0').setAttribute('aria-checked', 'true');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'tlumienie');
+            assert.ok(!asShown.equals(await without(thumbs, thumbsBack)), 'thumbs printed');
+            assert.ok(!asShown.equals(await without(mark, markBack)), 'mark printed');
+            assert.ok(asShown.equals(await without(() => document.activeElement.blur(), () => {})), 'no focus ring');
+        });
+    });
 });
