@@ -15,8 +15,8 @@
     // listens to a window that is gone.
     const listening = new AbortController();
 
-    function listen(target, type, handler, { once = false, signal = listening.signal } = {}) {
-        target.addEventListener(type, handler, { once, signal });
+    function listen(target, type, handler, { once = false, capture = false, signal = listening.signal } = {}) {
+        target.addEventListener(type, handler, { once, capture, signal });
     }
 
     // ---- Texts -------------------------------------------------------------
@@ -639,30 +639,77 @@
 
     // ---- Screen ------------------------------------------------------------
 
-    // The pictures in whole device pixels: k x k blocks with k the whole part
-    // of the ratio of device pixels to the canvas's own. Below one device
-    // pixel to the canvas's one there are no whole blocks: the pictures then
-    // shrink with the window, averaged, rather than spill out of their places.
+    // The windows' scale: whole multiples while the viewport has room for
+    // them, so a large screen shows exact pixels; the width of a narrower
+    // screen. The style sheet applies it (--window-scale) to the main window
+    // and the dialogs alike.
+    function windowScale() {
+        const root = document.documentElement;
+        root.style.removeProperty('--window-scale');
+        const form = byId('Form1');
+        const screen = byId('screen');
+        const padding = screen.offsetHeight - form.offsetHeight;
+        const across = root.clientWidth / form.offsetWidth;
+        const down = (window.innerHeight - padding) / form.offsetHeight;
+        if (across >= 1)
+            return Math.max(1, Math.floor(Math.min(across, down)));
+        // The frame stays a pixel wide however far the window shrinks.
+        const frame = form.offsetWidth - form.clientWidth;
+        return (root.clientWidth - frame) / form.clientWidth;
+    }
+
+    // The pictures fill their places on whole device pixels: each starts on a
+    // device pixel and spans a whole number of them, so the screen shows the
+    // canvas's own pixels, nearest neighbour, k x k blocks at a whole ratio k.
+    // Below one device pixel to a canvas pixel they shrink, averaged, so that
+    // no line of the chart drops out.
     function sizeCanvases(scale) {
         const ratio = window.devicePixelRatio * scale;
-        const fit = ratio >= 1 ? Math.floor(ratio) / ratio : 1;
+        // Device pixels as CSS pixels of the window; the layout keeps lengths
+        // in 1/64 of a device pixel, and a quarter of that keeps a whole
+        // length whole after its conversion.
+        const css = (devicePixels) => `${(devicePixels + 1 / 256) / ratio}px`;
         for (const canvas of document.querySelectorAll('#client canvas')) {
-            canvas.style.width = `${canvas.width * fit}px`;
-            canvas.style.height = `${canvas.height * fit}px`;
+            const style = canvas.style;
+            style.margin = '';
+            style.width = css(Math.round(canvas.width * ratio));
+            style.height = css(Math.round(canvas.height * ratio));
             canvas.classList.toggle('shrunk', ratio < 1);
+            const place = canvas.getBoundingClientRect();
+            const toWhole = (at) => Math.round(at * window.devicePixelRatio) - at * window.devicePixelRatio;
+            style.marginLeft = css(toWhole(place.left + window.scrollX));
+            style.marginTop = css(toWhole(place.top + window.scrollY));
         }
     }
 
-    // A screen narrower than the window scales the window down to fit.
     function fitToScreen() {
-        const form = byId('Form1');
-        const outer = form.offsetWidth;
-        const room = document.documentElement.clientWidth;
-        const scale = Math.min(1, room / outer);
-        form.style.transform = scale < 1 ? `scale(${scale})` : '';
-        form.style.marginLeft = scale < 1 ? '0' : '';
-        form.parentElement.style.height = scale < 1 ? `${form.offsetHeight * scale + 32}px` : '';
+        const scale = windowScale();
+        document.documentElement.style.setProperty('--window-scale', String(scale));
         sizeCanvases(scale);
+    }
+
+    // A window moved to a screen of another device pixel ratio gets no resize
+    // event; a query on the ratio in force tells of the change, once.
+    function followPixelRatio() {
+        const query = window.matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`);
+        listen(query, 'change', () => {
+            fitToScreen();
+            followPixelRatio();
+        }, { once: true });
+    }
+
+    // Chromium's touch adjustment hands a touch near a control to that
+    // control, though the finger's point lies beside it: a touch in the gap
+    // between two sliders moved one of them. A touch acts only on what lies
+    // under its point.
+    function keepTouchesInPlace() {
+        listen(byId('client'), 'pointerdown', (event) => {
+            const under = document.elementFromPoint(event.clientX, event.clientY);
+            if (event.pointerType === 'touch' && !event.target.contains(under)) {
+                event.stopPropagation();
+                event.preventDefault();
+            }
+        }, { capture: true });
     }
 
     // ---- Koniec ------------------------------------------------------------
@@ -785,6 +832,8 @@
         });
         listen(window, 'resize', fitToScreen);
         fitToScreen();
+        followPixelRatio();
+        keepTouchesInPlace();
         for (const name of ['wykres1', 'wykres2'])
             contexts[name] = byId(name).getContext('2d');
         Module.formCreate(...settings());

@@ -1,6 +1,8 @@
 // Debian's Chromium or Firefox ESR (OSCILORA_BROWSER=chromium|firefox),
 // headless, with a fresh profile and no traffic of its own, and the built page
-// served from build/web/ (OSCILORA_SITE overrides).
+// served from build/web/ (OSCILORA_SITE overrides). A browser started with a
+// device pixel ratio lays pages out as on such a screen; an emulated ratio
+// (openPage's ratio) scales a layout made in CSS pixels.
 import assert from 'node:assert/strict';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createServer } from 'node:http';
@@ -62,9 +64,13 @@ const engines = {
 export const engine = process.env.OSCILORA_BROWSER ?? 'chromium';
 assert.ok(engine in engines, `OSCILORA_BROWSER=${engine}: chromium or firefox`);
 
-export async function startBrowser() {
+// A ratio is a screen's own, given to Chromium at its start.
+export async function startBrowser({ ratio = null } = {}) {
     const profile = await mkdtemp(path.join(tmpdir(), `oscilora-${engine}-`));
-    const browser = await puppeteer.launch({ ...engines[engine], headless: true, userDataDir: profile });
+    const options = { ...engines[engine], headless: true, userDataDir: profile };
+    if (ratio)
+        options.args = [...options.args, `--force-device-scale-factor=${ratio}`];
+    const browser = await puppeteer.launch(options);
     const close = browser.close.bind(browser);
     browser.close = async () => {
         await close();
@@ -138,10 +144,12 @@ function installTestClock() {
     };
 }
 
-// Opens the page at a window size and device pixel ratio, with the test's
+// Opens the page at a window size and device pixel ratio (0: the browser's
+// own), on a touch screen of a phone or tablet if asked, with the test's
 // clock and any other script run before the page's own; console errors and
 // uncaught exceptions are collected in page.problems.
-export async function openPage(browser, url, { width = 800, height = 600, ratio = 1, clock = true, init = null } = {}) {
+export async function openPage(browser, url,
+    { width = 800, height = 600, ratio = 1, touch = false, clock = true, init = null } = {}) {
     const page = await browser.newPage();
     page.problems = [];
     page.on('console', (message) => {
@@ -149,7 +157,7 @@ export async function openPage(browser, url, { width = 800, height = 600, ratio 
             page.problems.push(`console: ${message.text()}`);
     });
     page.on('pageerror', (error) => page.problems.push(`exception: ${error.message}`));
-    await page.setViewport({ width, height, deviceScaleFactor: ratio });
+    await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: touch, hasTouch: touch });
     if (clock)
         await page.evaluateOnNewDocument(installTestClock);
     if (init)
@@ -159,8 +167,9 @@ export async function openPage(browser, url, { width = 800, height = 600, ratio 
     return page;
 }
 
-// One browser and one server for a test file. withPage opens the page, runs a
-// scenario on it and then requires a console free of errors.
+// One browser and one server for a test file. withPage opens the page (in
+// options.browser if given), runs a scenario on it and then requires a
+// console free of errors.
 export function browserSession() {
     const session = {};
     before(async () => {
@@ -172,7 +181,7 @@ export function browserSession() {
         await session.site?.close();
     });
     session.withPage = async (options, scenario) => {
-        const page = await openPage(session.browser, options.url ?? session.site.url, options);
+        const page = await openPage(options.browser ?? session.browser, options.url ?? session.site.url, options);
         try {
             await scenario(page);
             assert.deepEqual(page.problems, []);

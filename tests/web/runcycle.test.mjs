@@ -7,6 +7,7 @@ import { describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { browserSession } from './browser.mjs';
+import { pictureOnScreen } from './pictures.mjs';
 
 const run = promisify(execFile);
 const nativePictures = process.env.OSCILORA_NATIVE_PICTURES;
@@ -64,36 +65,6 @@ function differingPixels(a, b) {
     return count;
 }
 
-// The pixels the screen shows in a canvas's place against the canvas's own,
-// each of them a k x k block of the screen at device pixel ratio k.
-async function screenDiffers(page, id) {
-    const box = await page.$eval(`#${id}`, (canvas) => {
-        const r = canvas.getBoundingClientRect();
-        return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
-    });
-    const shot = await page.screenshot({ clip: box, encoding: 'base64' });
-    return page.evaluate(async (name, png) => {
-        const canvas = document.getElementById(name);
-        const own = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-        const k = bitmap.width / canvas.width;
-        const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-        copy.drawImage(bitmap, 0, 0);
-        const shown = copy.getImageData(0, 0, bitmap.width, bitmap.height).data;
-        let differing = 0;
-        for (let y = 0; y < bitmap.height; ++y) {
-            for (let x = 0; x < bitmap.width; ++x) {
-                const s = (y * bitmap.width + x) * 4;
-                const o = (Math.floor(y / k) * canvas.width + Math.floor(x / k)) * 4;
-                if (shown[s] !== own[o] || shown[s + 1] !== own[o + 1] || shown[s + 2] !== own[o + 2])
-                    ++differing;
-            }
-        }
-        return { k, size: [bitmap.width, bitmap.height], differing };
-    }, id, shot);
-}
-
 describe('pictures as the desktop draws them', { skip: !nativePictures && 'OSCILORA_NATIVE_PICTURES not set' }, () => {
     // Actions after start-up, from both the page and the native core.
     const scenarios = [
@@ -116,8 +87,8 @@ describe('pictures as the desktop draws them', { skip: !nativePictures && 'OSCIL
                 const shown = await canvasBytes(page);
                 for (const id of ['wykres1', 'wykres2']) {
                     assert.equal(differingPixels(shown[id], expected[id]), 0, `${id} against the desktop's`);
-                    const screen = await screenDiffers(page, id);
-                    assert.equal(screen.k, ratio);
+                    const screen = await pictureOnScreen(page, id);
+                    assert.deepEqual(screen.place.slice(2), screen.own.map((v) => v * ratio));
                     assert.equal(screen.differing, 0, `${id} on the screen`);
                 }
             }));

@@ -1,5 +1,5 @@
 // The main window in the browser: layout, texts, value labels, keyboard,
-// help windows, "Koniec" and the fitting to small screens.
+// help windows and "Koniec" (screens.test.mjs fits the window to screens).
 import assert from 'node:assert/strict';
 import { describe, test } from 'node:test';
 
@@ -284,7 +284,7 @@ describe('help windows', () => {
     }
 });
 
-describe('Koniec and small screens', () => {
+describe('Koniec', () => {
     test('"Koniec" removes the window and offers a fresh start', () => withPage({}, async (page) => {
         await page.click('#Koniec1');
         assert.equal(await page.$('#Form1'), null);
@@ -296,38 +296,4 @@ describe('Koniec and small screens', () => {
         await page.waitForFunction(() => document.documentElement.dataset.ready === 'true');
         assert.equal(await textOf(page, 'lwah'), '0,5');
     }));
-
-    // The canvases in whole device pixels: k x k blocks, k the whole part of
-    // the ratio; the window scaled down to a narrow screen. Below one device
-    // pixel to a canvas pixel (device null) the pictures shrink with the window,
-    // averaged.
-    const screens = [
-        { name: 'ratio 1', width: 800, ratio: 1, device: [160, 240] },
-        { name: 'ratio 2', width: 800, ratio: 2, device: [320, 480] },
-        { name: 'ratio 1.5', width: 800, ratio: 1.5, device: [160, 240] },
-        { name: 'narrow screen', width: 400, ratio: 1, device: null },
-        { name: 'narrow screen at ratio 4', width: 400, ratio: 4, device: [320, 480] },
-    ];
-    for (const s of screens) {
-        test(`pictures in whole pixels, ${s.name}`, () => withPage({ width: s.width, ratio: s.ratio }, async (page) => {
-            const shown = await page.evaluate(() => {
-                const box = (id) => document.getElementById(id).getBoundingClientRect();
-                const form = box('Form1');
-                const scale = form.width / document.getElementById('Form1').offsetWidth;
-                return {
-                    size: [box('wykres1').width * devicePixelRatio, box('wykres1').height * devicePixelRatio],
-                    slot: [160 * scale * devicePixelRatio, 240 * scale * devicePixelRatio],
-                    apart: box('wykres1').right <= box('wykres2').left && box('wykres2').right <= form.right,
-                    right: form.right,
-                    rendering: getComputedStyle(document.getElementById('wykres1')).imageRendering,
-                };
-            });
-            const expected = s.device ?? shown.slot;
-            // Layout keeps sizes in 1/64 of a CSS pixel; painting snaps them to whole device pixels.
-            assert.ok(shown.size.every((v, i) => Math.abs(v - expected[i]) < 0.05), `${shown.size} against ${expected}`);
-            assert.ok(shown.apart, 'each picture in its place');
-            assert.equal(shown.rendering, s.device ? 'pixelated' : 'auto');
-            assert.ok(shown.right <= s.width, `window fits: ${shown.right}`);
-        }));
-    }
 });
