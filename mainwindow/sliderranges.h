@@ -25,11 +25,4 @@ inline constexpr SliderRange all[] = {tlumienie, dlugosc, wychyl};
 // The motion choice's items: 0 damped oscillation, 1 creeping motion.
 inline constexpr SliderRange ruch{"ruch", 0, 1};
 
-// Settings the window's controls can hold; the core draws nothing else.
-constexpr bool holdable(int dlugoscValue, int wychylValue, int tlumienieValue, int ruchValue)
-{
-    return dlugosc.contains(dlugoscValue) && wychyl.contains(wychylValue)
-        && tlumienie.contains(tlumienieValue) && ruch.contains(ruchValue);
-}
-
 } // namespace sliderranges
