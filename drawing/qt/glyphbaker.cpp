@@ -115,7 +115,7 @@ void writeFont(QTextStream &out, int index, const CanvasFont &font, const std::v
 {
     const QString face = QString::fromStdU16String(font.face);
     const int pixels = -font.height;
-    const QFont qtFont = makeFont(face, pixels, font.bold, font.underline);
+    const QFont qtFont = makePixelFont(face, pixels, font.bold, font.underline);
     std::vector<Glyph> glyphs;
     for (const char16_t code : codes)
         glyphs.push_back(renderGlyph(qtFont, code));
@@ -162,7 +162,7 @@ QString bakedGlyphSource()
     index = 0;
     for (const CanvasFont &font : fontsToBake) {
         const QString face = QString::fromStdU16String(font.face);
-        const QFontMetrics metrics(makeFont(face, -font.height, font.bold, font.underline));
+        const QFontMetrics metrics(makePixelFont(face, -font.height, font.bold, font.underline));
         out << "    {u\"" << substituteFace(face) << "\", " << -font.height << ", " << (font.bold ? "true" : "false")
             << ", " << (font.underline ? "true" : "false") << ", " << metrics.ascent() << ", " << metrics.descent()
             << ", glyphs" << index << ", rows" << index << "},\n";

@@ -10,6 +10,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 
 namespace xdisplay {
@@ -25,18 +26,34 @@ void settle()
     std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
 }
 
-QImage shownOnScreen(const QWidget &widget)
+QRect devicePlace(const QWidget &widget, QRect area)
+{
+    if (area.isNull())
+        area = widget.rect();
+    area.moveTopLeft(widget.mapTo(widget.window(), area.topLeft()));
+    const qreal ratio = widget.window()->devicePixelRatioF();
+    const auto first = [ratio](int at) { return int(std::ceil(at * ratio - 0.5)); };
+    return QRect(QPoint(first(area.left()), first(area.top())),
+                 QPoint(first(area.right() + 1) - 1, first(area.bottom() + 1) - 1));
+}
+
+QImage shownOnScreen(const QWidget &widget, const QRect &area)
 {
     settle();
     const QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shown.png"));
-    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
-    const int status = QProcess::execute(QStringLiteral(OSCILORA_X11PROBE),
-                                         {QStringLiteral("save"), windowId(widget),
-                                          QString::number(at.x()), QString::number(at.y()),
-                                          QString::number(widget.width()),
-                                          QString::number(widget.height()), file});
-    if (status != 0)
+    const QRect place = devicePlace(widget, area);
+    QProcess probe;
+    // The probe reads device pixels: no scaling of its own.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    probe.setProcessEnvironment(environment);
+    probe.setProcessChannelMode(QProcess::ForwardedChannels);
+    probe.start(QStringLiteral(OSCILORA_X11PROBE),
+                {QStringLiteral("save"), windowId(widget), QString::number(place.x()),
+                 QString::number(place.y()), QString::number(place.width()),
+                 QString::number(place.height()), file});
+    if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
         return {};
     return QImage(file).convertToFormat(QImage::Format_RGB32);
 }

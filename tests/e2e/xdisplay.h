@@ -14,8 +14,14 @@ namespace xdisplay {
 // has carried out every request of this process.
 void settle();
 
-// The pixels of a widget as the X server shows them, read by x11probe.
-QImage shownOnScreen(const QWidget &widget);
+// Where a rectangle of a widget lies in its window's device pixels on a scaled
+// screen: the pixels whose centres lie inside the rectangle scaled by the
+// window's device pixel ratio. The whole widget when `area` is not given.
+QRect devicePlace(const QWidget &widget, QRect area = {});
+
+// The pixels of a widget (or of `area` of it) as the X server shows them, in
+// device pixels (devicePlace), read by x11probe.
+QImage shownOnScreen(const QWidget &widget, const QRect &area = {});
 
 // How long a test waits for the X server to show a state, in milliseconds:
 // long enough for a loaded machine, short of the tests' time limits.
