@@ -15,10 +15,11 @@ bool isWhole(qreal ratio)
     return ratio == std::floor(ratio);
 }
 
-// The first device pixel whose centre lies at or after a device coordinate.
+// The first device pixel whose centre lies after a device coordinate, as Qt
+// rounds a widget's edges: a widget at 32.5 starts at 33.
 int firstPixelFrom(qreal at)
 {
-    return int(std::ceil(at - 0.5));
+    return int(std::floor(at + 0.5));
 }
 
 } // namespace

@@ -192,9 +192,6 @@ void TestScaledScreen::picturesFollowThePixelRule()
     przebieg = 0;
     TForm1 form;
     QVERIFY(QTest::qWaitForWindowExposed(&form, xdisplay::patience));
-    const qreal ratio = form.devicePixelRatioF();
-    if (ratio != std::floor(ratio))
-        QSKIP("the pictures at fractional ratios lie one device pixel off yet");
     QTRY_COMPARE_WITH_TIMEOUT(picturesFault(form), QString(), xdisplay::patience);
 
     // Painted piece by piece: a whole run, then a creeping run paused half-way.

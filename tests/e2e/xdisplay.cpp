@@ -31,7 +31,7 @@ QRect devicePlace(const QWidget &widget, QRect area)
         area = widget.rect();
     area.moveTopLeft(widget.mapTo(widget.window(), area.topLeft()));
     const qreal ratio = widget.window()->devicePixelRatioF();
-    const auto first = [ratio](int at) { return int(std::ceil(at * ratio - 0.5)); };
+    const auto first = [ratio](int at) { return int(std::floor(at * ratio + 0.5)); };
     return QRect(QPoint(first(area.left()), first(area.top())),
                  QPoint(first(area.right() + 1) - 1, first(area.bottom() + 1) - 1));
 }
