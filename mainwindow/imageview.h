@@ -4,6 +4,7 @@
 #include "canvasimage.h"
 
 #include <QAccessible>
+#include <QPainter>
 #include <QWidget>
 
 // A fixed-size view that shows a persistent picture, a canvas that outlives it;
@@ -27,6 +28,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void paintInDevicePixels(QPainter &painter, const QRect &area);
+
     Canvas &m_canvas;
     QAccessible::Role m_role = QAccessible::Graphic;
 };

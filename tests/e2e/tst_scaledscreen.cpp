@@ -1,6 +1,7 @@
 #include "../app/programtestmain.h"
 
 #include "imageview.h"
+#include "nearestpixels.h"
 #include "radiogroup.h"
 #include "runstate.h"
 #include "tform1.h"
@@ -70,27 +71,30 @@ int widestGap(const QImage &text)
     return widest;
 }
 
-// Each canvas pixel as a k x k block.
-QImage inBlocks(const QImage &canvas, int k)
-{
-    QImage blocks(canvas.width() * k, canvas.height() * k, QImage::Format_RGB32);
-    for (int y = 0; y < blocks.height(); ++y) {
-        for (int x = 0; x < blocks.width(); ++x)
-            blocks.setPixel(x, y, canvas.pixel(x / k, y / k));
-    }
-    return blocks;
-}
-
-// Empty when the X server shows the picture as the rule has it at a whole
-// ratio k: each canvas pixel as a k x k block.
+// Empty when the X server shows the picture as the rule has it: each device
+// pixel of its place with the canvas pixel nearestSource gives it, which at a
+// whole ratio k makes each canvas pixel a k x k block.
 QString pictureFault(const ImageView &view)
 {
-    const int k = int(view.window()->devicePixelRatioF());
-    const QImage canvas = canvasImage(view.canvas()).convertToFormat(QImage::Format_RGB32);
+    const QImage canvas = canvasImage(view.canvas());
+    const QRect place = xdisplay::devicePlace(view);
     const QImage shown = xdisplay::shownOnScreen(view);
-    if (shown.size() != xdisplay::devicePlace(view).size())
+    if (shown.size() != place.size())
         return QStringLiteral("cannot read the picture's place");
-    return shown == inBlocks(canvas, k) ? QString() : QStringLiteral("not in whole blocks");
+    const QImage expected = nearestPixels(canvas, place.size(), QRect(QPoint(0, 0), place.size()));
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y))
+                return QStringLiteral("device pixel (%1, %2) of %3 x %4 is %5, not %6")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown.width())
+                    .arg(shown.height())
+                    .arg(shown.pixel(x, y), 6, 16)
+                    .arg(expected.pixel(x, y), 6, 16);
+        }
+    }
+    return {};
 }
 
 QString picturesFault(const TForm1 &form)
@@ -188,9 +192,6 @@ void TestScaledScreen::picturesFollowThePixelRule()
     przebieg = 0;
     TForm1 form;
     QVERIFY(QTest::qWaitForWindowExposed(&form, xdisplay::patience));
-    const qreal ratio = form.devicePixelRatioF();
-    if (ratio != std::floor(ratio))
-        QSKIP("the pictures at fractional ratios are not checked yet");
     QTRY_COMPARE_WITH_TIMEOUT(picturesFault(form), QString(), xdisplay::patience);
 
     // Painted piece by piece: a whole run, then a creeping run paused half-way.

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
 #include <qguiapplication_platform.h>
@@ -32,7 +31,7 @@ QRect devicePlace(const QWidget &widget, QRect area)
         area = widget.rect();
     area.moveTopLeft(widget.mapTo(widget.window(), area.topLeft()));
     const qreal ratio = widget.window()->devicePixelRatioF();
-    const auto first = [ratio](int at) { return int(std::ceil(at * ratio - 0.5)); };
+    const auto first = [ratio](int at) { return int(std::floor(at * ratio + 0.5)); };
     return QRect(QPoint(first(area.left()), first(area.top())),
                  QPoint(first(area.right() + 1) - 1, first(area.bottom() + 1) - 1));
 }
@@ -40,22 +39,28 @@ QRect devicePlace(const QWidget &widget, QRect area)
 QImage shownOnScreen(const QWidget &widget, const QRect &area)
 {
     settle();
-    const QTemporaryDir dir;
-    const QString file = dir.filePath(QStringLiteral("shown.png"));
     const QRect place = devicePlace(widget, area);
-    QProcess probe;
-    // The probe reads device pixels: no scaling of its own.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    probe.setProcessEnvironment(environment);
-    probe.setProcessChannelMode(QProcess::ForwardedChannels);
-    probe.start(QStringLiteral(OSCILORA_X11PROBE),
-                {QStringLiteral("save"), windowId(widget), QString::number(place.x()),
-                 QString::number(place.y()), QString::number(place.width()),
-                 QString::number(place.height()), file});
-    if (!probe.waitForFinished(-1) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11->connection();
+    // One request for the whole place, in the window's own device pixels.
+    xcb_get_image_reply_t *reply = xcb_get_image_reply(
+        connection,
+        xcb_get_image(connection, XCB_IMAGE_FORMAT_Z_PIXMAP, xcb_drawable_t(widget.window()->winId()),
+                      int16_t(place.x()), int16_t(place.y()), uint16_t(place.width()),
+                      uint16_t(place.height()), ~0u),
+        nullptr);
+    if (!reply)
         return {};
-    return QImage(file).convertToFormat(QImage::Format_RGB32);
+    QImage shown;
+    // 24 and 32 bits deep windows both hold 32 bits a pixel, blue first.
+    if ((reply->depth == 24 || reply->depth == 32)
+        && xcb_get_image_data_length(reply) == place.width() * place.height() * 4) {
+        shown = QImage(xcb_get_image_data(reply), place.width(), place.height(), place.width() * 4,
+                       QImage::Format_RGB32)
+                    .copy();
+    }
+    std::free(reply);
+    return shown;
 }
 
 QImage shownAsPainted(const QWidget &widget)

@@ -16,7 +16,8 @@ void settle();
 
 // Where a rectangle of a widget lies in its window's device pixels on a scaled
 // screen: the pixels whose centres lie inside the rectangle scaled by the
-// window's device pixel ratio. The whole widget when `area` is not given.
+// window's device pixel ratio, a centre on its left or top edge outside (as Qt
+// rounds a widget's place). The whole widget when `area` is not given.
 QRect devicePlace(const QWidget &widget, QRect area = {});
 
 // The pixels of a widget (or of `area` of it) as the X server shows them, in
