@@ -5,6 +5,7 @@
 #include "radiogroup.h"
 #include "runstate.h"
 #include "tform1.h"
+#include "tickedrun.h"
 #include "xdisplay.h"
 
 #include <QAction>
@@ -20,18 +21,6 @@
 #include <memory>
 
 namespace {
-
-// Starts a run that the test ticks itself, one tick per pass of the event loop
-// as the timer would, until the run ends or `ticks` have passed.
-void run(TForm1 &form, int ticks = 1000)
-{
-    form.Start1Click();
-    form.Timer1->stop();
-    for (int i = 0; i < ticks && form.Pauza1->isEnabled(); ++i) {
-        form.Timer1Timer();
-        xdisplay::settle();
-    }
-}
 
 // The widest run of columns without ink between the first and the last column
 // with ink; ink is any colour but the commonest one, the background.
@@ -195,11 +184,11 @@ void TestScaledScreen::picturesFollowThePixelRule()
     QTRY_COMPARE_WITH_TIMEOUT(picturesFault(form), QString(), xdisplay::patience);
 
     // Painted piece by piece: a whole run, then a creeping run paused half-way.
-    run(form);
+    runTicked(form);
     QVERIFY(!form.Pauza1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(picturesFault(form), QString(), xdisplay::patience);
     form.opcje1->item(1)->click();
-    run(form, 40);
+    runTicked(form, 40);
     form.Pauza1Click();
     QTRY_COMPARE_WITH_TIMEOUT(picturesFault(form), QString(), xdisplay::patience);
 }

@@ -5,6 +5,7 @@
 #include "radiogroup.h"
 #include "runstate.h"
 #include "tform1.h"
+#include "tickedrun.h"
 #include "xdisplay.h"
 
 #include <QAction>
@@ -13,18 +14,6 @@
 #include <QTimer>
 
 namespace {
-
-// Starts a run that the test ticks itself, one tick per pass of the event loop
-// as the timer would, until the run ends or `ticks` have passed.
-void run(TForm1 &form, int ticks = 1000)
-{
-    form.Start1Click();
-    form.Timer1->stop();
-    for (int i = 0; i < ticks && form.Pauza1->isEnabled(); ++i) {
-        form.Timer1Timer();
-        xdisplay::settle();
-    }
-}
 
 // Empty when the X server shows both pictures as drawn, else what differs.
 QString screenDifferences(const TForm1 &form)
@@ -57,7 +46,7 @@ void TestScreen::viewsShowTheirCanvases()
     QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
     // Rising and falling segments of a whole default run, in red.
-    run(form);
+    runTicked(form);
     QVERIFY(!form.Pauza1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
@@ -65,14 +54,14 @@ void TestScreen::viewsShowTheirCanvases()
     form.dlugosc->setValue(12);
     form.wychyl->setValue(22);
     form.tlumienie->setValue(3);
-    run(form);
+    runTicked(form);
     QVERIFY(!form.Pauza1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
     // A cleared chart and a creeping run paused half-way.
     form.Wyczy1Click();
     form.opcje1->item(1)->click();
-    run(form, 40);
+    runTicked(form, 40);
     form.Pauza1Click();
     QVERIFY(form.Pauza1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
