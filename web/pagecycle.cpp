@@ -35,11 +35,11 @@ public:
         std::uint8_t *out = m_rgba.data();
         for (int y = area.y(); y < area.y() + area.height(); ++y) {
             for (int x = area.x(); x < area.x() + area.width(); ++x) {
-                const Rgb argb = pixels.pixel(x, y);
-                *out++ = static_cast<std::uint8_t>(argb >> 16);
-                *out++ = static_cast<std::uint8_t>(argb >> 8);
-                *out++ = static_cast<std::uint8_t>(argb);
-                *out++ = static_cast<std::uint8_t>(argb >> 24);
+                const Rgb pixel = pixels.pixel(x, y);
+                *out++ = static_cast<std::uint8_t>(rgb::red(pixel));
+                *out++ = static_cast<std::uint8_t>(rgb::green(pixel));
+                *out++ = static_cast<std::uint8_t>(rgb::blue(pixel));
+                *out++ = static_cast<std::uint8_t>(rgb::alpha(pixel));
             }
         }
         val shown = val::object();
