@@ -5,7 +5,20 @@
 
 (function () {
     const byId = (id) => document.getElementById(id);
+    // What the core hands the page once (texts, ranges, limits), from start().
+    let setup = null;
     let texts = null;
+
+    // ---- The core ----------------------------------------------------------
+
+    // The core's answers are JSON texts in its memory, in UTF-16 ending with
+    // a NUL, valid until the next call.
+    const utf16 = new TextDecoder('utf-16le');
+
+    function answer(address) {
+        const first = address >> 1;
+        return JSON.parse(utf16.decode(HEAPU16.subarray(first, HEAPU16.indexOf(0, first))));
+    }
 
     // ---- Listening ---------------------------------------------------------
 
@@ -280,6 +293,7 @@
         constructor(element, onChange) {
             super(element, onChange);
             this.items = [...element.querySelectorAll('[role="radio"]')];
+            this.itemIndex = this.items.findIndex((item) => item.getAttribute('aria-checked') === 'true');
             for (const item of this.items) {
                 listen(item, 'click', () => {
                     if (this.enabled)
@@ -290,11 +304,8 @@
             listen(element, 'keydown', (event) => this.keyDown(event));
         }
 
-        get itemIndex() {
-            return this.items.findIndex((item) => item.getAttribute('aria-checked') === 'true');
-        }
-
         choose(index) {
+            this.itemIndex = index;
             this.items.forEach((item, i) => {
                 item.setAttribute('aria-checked', String(i === index));
                 item.tabIndex = i === index ? 0 : -1;
@@ -336,15 +347,15 @@
     }
 
     function lengthValue() {
-        return Module.lengthValue(dlugosc.value);
+        return answer(Module._lengthValue(dlugosc.value));
     }
 
     function amplitudeValue() {
-        return Module.amplitudeValue(wychyl.value);
+        return answer(Module._amplitudeValue(wychyl.value));
     }
 
     function dampingValue() {
-        return Module.dampingValue(tlumienie.value, opcje1.itemIndex);
+        return answer(Module._dampingValue(tlumienie.value, opcje1.itemIndex));
     }
 
     function dlugoscChange() {
@@ -374,7 +385,7 @@
     }
 
     function setUpControls() {
-        const ranges = Module.sliderRanges();
+        const ranges = setup.sliderRanges;
         tlumienie = new ScrollBar(byId('tlumienie'), ranges.tlumienie, tlumienieChange);
         dlugosc = new ScrollBar(byId('dlugosc'), ranges.dlugosc, dlugoscChange);
         wychyl = new ScrollBar(byId('wychyl'), ranges.wychyl, wychylChange);
@@ -388,7 +399,7 @@
             describeSlider(bar, shown);
         }
         for (const box of document.querySelectorAll('#client textarea'))
-            box.maxLength = Module.captionMaxLength;
+            box.maxLength = setup.captionMaxLength;
     }
 
     // ---- Menu bar (the WAI-ARIA menubar pattern) ---------------------------
@@ -734,22 +745,55 @@
     // ---- Pictures and the run cycle ----------------------------------------
 
     let Timer1 = null;
-    const contexts = {};
 
-    function settings() {
-        return [dlugosc.value, wychyl.value, tlumienie.value, opcje1.itemIndex];
+    // Calls an entry point of the core with the controls' settings.
+    function withSettings(entry) {
+        return entry(dlugosc.value, wychyl.value, tlumienie.value, opcje1.itemIndex);
+    }
+
+    // A canvas showing one of the core's pictures through an image made once
+    // over the picture's pixels in the core's memory, which never grows; a
+    // change copies only the area it changed. Nothing is created per tick.
+    class PictureCanvas {
+        // fields: the picture's seven numbers in the core's memory (pagecycle.cpp).
+        constructor(canvas, fields) {
+            this.context = canvas.getContext('2d');
+            this.fields = fields;
+            this.pixels = 0;
+            this.image = null;
+        }
+
+        show() {
+            const fields = this.fields;
+            const changedWidth = fields[5];
+            if (changedWidth === 0)
+                return;
+            const pixels = fields[0];
+            if (pixels !== this.pixels) {
+                const width = fields[1];
+                const height = fields[2];
+                this.pixels = pixels;
+                this.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+            }
+            this.context.putImageData(this.image, 0, 0, fields[3], fields[4], changedWidth, fields[6]);
+        }
+    }
+
+    let wykres1 = null;
+    let wykres2 = null;
+
+    function showPictures() {
+        const fields = new Int32Array(HEAPU8.buffer, Module._shownPictures(), 14);
+        wykres1 = new PictureCanvas(byId('wykres1'), fields.subarray(0, 7));
+        wykres2 = new PictureCanvas(byId('wykres2'), fields.subarray(7, 14));
     }
 
     // Copies what the core's pictures changed to the canvases, nothing more.
     function showChanges() {
-        const changed = Module.changes();
-        for (const name of ['wykres1', 'wykres2']) {
-            const area = changed[name];
-            if (area === null)
-                continue;
-            const pixels = new Uint8ClampedArray(HEAPU8.buffer, area.pixels, area.width * area.height * 4);
-            contexts[name].putImageData(new ImageData(pixels, area.width, area.height), area.x, area.y);
-        }
+        if (!Module._takeChanges())
+            return;
+        wykres1.show();
+        wykres2.show();
     }
 
     // The controls and the timer as the run cycle's state says, when it has
@@ -757,7 +801,7 @@
     let shownState = null;
 
     function applyState() {
-        const on = Module.enabled();
+        const on = answer(Module._enabledControls());
         if (on.state === shownState)
             return;
         shownState = on.state;
@@ -768,45 +812,45 @@
         for (const id of ['Pauza1', 'Kontynuacja1'])
             setEnabled(byId(id), on.pauseAndResume);
         if (on.timer && Timer1 === null)
-            Timer1 = setInterval(Timer1Timer, Module.tickInterval);
+            Timer1 = setInterval(Timer1Timer, setup.tickInterval);
         else if (!on.timer && Timer1 !== null)
             page.stop();
         document.documentElement.dataset.state = on.state;
     }
 
     function Timer1Timer() {
-        const stateChanged = Module.tick(...settings());
+        const stateChanged = withSettings(Module._tick);
         showChanges();
         if (stateChanged)
             applyState();
     }
 
     function Start1Click() {
-        if (Module.start())
+        if (Module._startRun())
             applyState();
         else
             showErrorMessage();
     }
 
     function Wyczy1Click() {
-        Module.clear(...settings());
+        withSettings(Module._clearRun);
         showChanges();
         applyState();
     }
 
     function Pauza1Click() {
-        Module.pause();
+        Module._pauseRun();
         applyState();
     }
 
     function Kontynuacja1Click() {
-        Module.resume();
+        Module._resumeRun();
         applyState();
     }
 
     const page = {
         redrawPendulum() {
-            Module.redrawPendulum(...settings());
+            withSettings(Module._redrawPendulum);
             showChanges();
             applyState();
         },
@@ -817,7 +861,8 @@
     };
 
     function start() {
-        texts = Module.pageTexts();
+        setup = answer(Module._pageSetup());
+        texts = setup.texts;
         showTexts();
         setUpControls();
         setUpDialogs();
@@ -834,9 +879,8 @@
         fitToScreen();
         followPixelRatio();
         keepTouchesInPlace();
-        for (const name of ['wykres1', 'wykres2'])
-            contexts[name] = byId(name).getContext('2d');
-        Module.formCreate(...settings());
+        showPictures();
+        withSettings(Module._formCreate);
         showChanges();
         applyState();
         performance.mark('oscilora-first-frame');

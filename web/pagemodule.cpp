@@ -1,5 +1,6 @@
 // What the web page asks of the program's core: its texts, the value labels
 // and the names screen readers give the controls. The page only shows them.
+// Each entry point answers with one JSON text (pageanswer.h).
 
 #include "accessibletext.h"
 #include "captionlimit.h"
@@ -7,58 +8,57 @@
 #include "entrychecks.h"
 #include "fontfaces.h"
 #include "helpwindowtext.h"
+#include "pageanswer.h"
 #include "producttext.h"
+#include "runcycle.h"
 #include "runtexts.h"
 #include "sliderranges.h"
 #include "valuelabels.h"
 #include "windowtext.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
-#include <cstdio>
+#include <initializer_list>
+#include <span>
 #include <string>
-
-using emscripten::val;
+#include <string_view>
+#include <utility>
 
 namespace {
 
 // The page speaks Polish whatever the browser's language: "0,5", not "0.5".
 constexpr char16_t decimalPoint = u',';
 
-val text(std::u16string_view shown)
-{
-    return val(std::u16string(shown));
-}
+using NamedText = std::pair<std::string_view, std::u16string_view>;
 
-val controlTexts(std::span<const windowtext::ControlText> table)
+void writeControlTexts(JsonText &json, std::string_view name, std::span<const windowtext::ControlText> table)
 {
-    val texts = val::object();
+    json.key(name).beginObject();
     for (const windowtext::ControlText &entry : table)
-        texts.set(std::string(entry.name), entry.symbolFace ? text(symbolToUnicode(entry.text)) : text(entry.text));
-    return texts;
+        json.field(entry.name, entry.symbolFace ? symbolToUnicode(entry.text) : std::u16string(entry.text));
+    json.endObject();
 }
 
-val describedAs(const accessibletext::Description &description)
+void writeDescription(JsonText &json, const accessibletext::Description &description)
 {
-    val shown = val::object();
-    shown.set("name", text(description.name));
-    shown.set("description", text(description.description));
-    return shown;
+    json.beginObject().field("name", description.name).field("description", description.description).endObject();
 }
 
-std::string cssColour(std::uint32_t argb)
+// "#rrggbb" of a colour given as 0xAARRGGBB.
+std::u16string cssColour(std::uint32_t argb)
 {
-    char css[8];
-    std::snprintf(css, sizeof css, "#%06x", static_cast<unsigned>(argb & 0xffffffu));
+    constexpr char16_t hex[] = u"0123456789abcdef";
+    std::u16string css(7, u'#');
+    for (int digit = 0; digit < 6; ++digit)
+        css[static_cast<std::size_t>(6 - digit)] = hex[argb >> (4 * digit) & 0xf];
     return css;
 }
 
 // The description, run by run, with each run's size and offset in
 // twentieths of a point as the description window sets them.
-val descriptionRunsShown()
+void writeDescriptionRuns(JsonText &json)
 {
-    val runs = val::array();
+    json.key("description").beginArray();
     int height = descriptionPointSize * 20;
     int offset = 0;
     int position = 0;
@@ -69,127 +69,140 @@ val descriptionRunsShown()
             offset = script.offset;
         }
         position = run.position;
-        val shown = val::object();
+        json.beginObject();
         if (run.newParagraph)
-            shown.set("newParagraph", text(*run.newParagraph));
-        shown.set("symbolFace", run.symbolFace);
-        shown.set("colour", cssColour(run.colour));
-        shown.set("bold", run.style.testFlag(FontStyle::Bold));
-        shown.set("italic", run.style.testFlag(FontStyle::Italic));
-        shown.set("underline", run.style.testFlag(FontStyle::Underline));
-        shown.set("strikeOut", run.style.testFlag(FontStyle::StrikeOut));
-        shown.set("height", height);
-        shown.set("offset", offset);
-        shown.set("text", text(run.symbolFace ? symbolToUnicode(run.text) : run.text));
-        runs.call<void>("push", shown);
+            json.field("newParagraph", *run.newParagraph);
+        json.field("symbolFace", run.symbolFace)
+            .field("colour", cssColour(run.colour))
+            .field("bold", run.style.testFlag(FontStyle::Bold))
+            .field("italic", run.style.testFlag(FontStyle::Italic))
+            .field("underline", run.style.testFlag(FontStyle::Underline))
+            .field("strikeOut", run.style.testFlag(FontStyle::StrikeOut))
+            .field("height", height)
+            .field("offset", offset)
+            .field("text", run.symbolFace ? symbolToUnicode(run.text) : run.text)
+            .endObject();
     }
-    return runs;
+    json.endArray();
 }
 
-val pageTexts()
+void writeHelpTexts(JsonText &json)
 {
-    val texts = val::object();
-    texts.set("title", text(producttext::programTitle()));
-    texts.set("captions", controlTexts(windowtext::captions()));
-    texts.set("motionChoice", controlTexts(windowtext::motionChoice()));
-    texts.set("menu", controlTexts(windowtext::menu()));
-    texts.set("errorCaption", text(windowtext::errorCaption()));
-    texts.set("thirdStartMessage", text(runtexts::refusedStart));
-
-    val help = val::object();
-    help.set("descriptionCaption", text(helpwindowtext::descriptionCaption()));
-    help.set("aboutCaption", text(helpwindowtext::aboutCaption()));
-    help.set("freeware", text(helpwindowtext::freeware()));
-    help.set("okButton", text(helpwindowtext::okButton()));
-    help.set("linkHint", text(helpwindowtext::linkHint()));
-    help.set("programTitle", text(producttext::programTitle()));
-    help.set("seriesLabel", text(producttext::seriesLabel()));
-    help.set("copyrightNotice", text(producttext::copyrightNotice()));
-    help.set("homePageAddress", text(producttext::homePageAddress()));
-    help.set("homePageLink", std::string(producttext::homePageLink()));
-    val terms = val::array();
+    const std::u16string copyrightNotice = producttext::copyrightNotice();
+    const std::string_view link = producttext::homePageLink();
+    json.key("help").beginObject();
+    for (const auto &[name, text] : {
+             NamedText{"descriptionCaption", helpwindowtext::descriptionCaption()},
+             NamedText{"aboutCaption", helpwindowtext::aboutCaption()},
+             NamedText{"freeware", helpwindowtext::freeware()},
+             NamedText{"okButton", helpwindowtext::okButton()},
+             NamedText{"linkHint", helpwindowtext::linkHint()},
+             NamedText{"programTitle", producttext::programTitle()},
+             NamedText{"seriesLabel", producttext::seriesLabel()},
+             NamedText{"copyrightNotice", copyrightNotice},
+             NamedText{"homePageAddress", producttext::homePageAddress()},
+         })
+        json.field(name, text);
+    json.field("homePageLink", std::u16string(link.begin(), link.end()));
+    json.key("termsOfUse").beginArray();
     for (const std::u16string &line : producttext::termsOfUse())
-        terms.call<void>("push", text(line));
-    help.set("termsOfUse", terms);
-    help.set("description", descriptionRunsShown());
-    texts.set("help", help);
+        json.value(line);
+    json.endArray();
+    writeDescriptionRuns(json);
+    json.endObject();
+}
 
-    val names = val::object();
-    names.set("opcje1", describedAs(accessibletext::motionChoice()));
+void writeAccessibleNames(JsonText &json)
+{
     const accessibletext::Description damped = accessibletext::dampedCondition();
     const accessibletext::Description creeping = accessibletext::creepingCondition();
-    names.set("Memo3", describedAs(damped));
-    names.set("Memo4", describedAs(accessibletext::conditionSubscript(damped)));
-    names.set("Memo1", describedAs(creeping));
-    names.set("Memo2", describedAs(accessibletext::conditionSubscript(creeping)));
-    names.set("wykres1", describedAs(accessibletext::pendulumPicture()));
-    names.set("wykres2", describedAs(accessibletext::plotPicture()));
-    texts.set("accessible", names);
-    return texts;
+    const std::pair<std::string_view, accessibletext::Description> names[] = {
+        {"opcje1", accessibletext::motionChoice()},
+        {"Memo3", damped},
+        {"Memo4", accessibletext::conditionSubscript(damped)},
+        {"Memo1", creeping},
+        {"Memo2", accessibletext::conditionSubscript(creeping)},
+        {"wykres1", accessibletext::pendulumPicture()},
+        {"wykres2", accessibletext::plotPicture()},
+    };
+    json.key("accessible").beginObject();
+    for (const auto &[id, description] : names) {
+        json.key(id);
+        writeDescription(json, description);
+    }
+    json.endObject();
 }
 
-val valueLabel(const ValueLabel &label)
+// Each slider's range by its name, as the desktop window sets it.
+void writeSliderRanges(JsonText &json)
 {
-    val shown = val::object();
-    shown.set("left", label.left);
-    shown.set("text", text(label.text));
-    return shown;
+    json.key("sliderRanges").beginObject();
+    for (const SliderRange &range : sliderranges::all)
+        json.key(range.name).beginObject().field("minimum", range.minimum).field("maximum", range.maximum).endObject();
+    json.endObject();
 }
 
-val lengthValue(int dlugosc)
+const char16_t *valueShown(const ValueLabel &label, const accessibletext::Description &accessible)
+{
+    JsonText json;
+    json.beginObject().field("left", label.left).field("text", label.text).key("accessible");
+    writeDescription(json, accessible);
+    json.endObject();
+    return answer(std::move(json));
+}
+
+} // namespace
+
+extern "C" {
+
+// Everything the page needs once: its texts, the sliders' ranges, the caption
+// boxes' limit and the timer's interval.
+EMSCRIPTEN_KEEPALIVE const char16_t *pageSetup()
+{
+    JsonText json;
+    json.beginObject();
+    json.key("texts").beginObject();
+    json.field("title", producttext::programTitle())
+        .field("errorCaption", windowtext::errorCaption())
+        .field("thirdStartMessage", runtexts::refusedStart);
+    writeControlTexts(json, "captions", windowtext::captions());
+    writeControlTexts(json, "motionChoice", windowtext::motionChoice());
+    writeControlTexts(json, "menu", windowtext::menu());
+    writeHelpTexts(json);
+    writeAccessibleNames(json);
+    json.endObject();
+    writeSliderRanges(json);
+    json.field("captionMaxLength", captionMaxLength).field("tickInterval", tickInterval);
+    json.endObject();
+    return answer(std::move(json));
+}
+
+EMSCRIPTEN_KEEPALIVE const char16_t *lengthValue(int dlugosc)
 {
     constexpr SliderRange range = sliderranges::dlugosc;
     requireInRange(range, dlugosc);
-    val shown = valueLabel(lengthLabel(dlugosc, decimalPoint));
-    shown.set("accessible",
-              describedAs(accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalPoint)));
-    return shown;
+    return valueShown(lengthLabel(dlugosc, decimalPoint),
+                      accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalPoint));
 }
 
-val amplitudeValue(int wychyl)
+EMSCRIPTEN_KEEPALIVE const char16_t *amplitudeValue(int wychyl)
 {
     constexpr SliderRange range = sliderranges::wychyl;
     requireInRange(range, wychyl);
-    val shown = valueLabel(amplitudeLabel(wychyl, decimalPoint));
-    shown.set("accessible", describedAs(accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum)));
-    return shown;
+    return valueShown(amplitudeLabel(wychyl, decimalPoint),
+                      accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum));
 }
 
 // The damping label's left edge follows the slider only; the motion choice
 // changes its text and leaves it in place, so both come back and the page
 // takes what the event changes.
-val dampingValue(int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE const char16_t *dampingValue(int tlumienie, int ruch)
 {
     constexpr SliderRange range = sliderranges::tlumienie;
     requireInRange(range, tlumienie);
     requireInRange(sliderranges::ruch, ruch);
-    val shown = valueLabel({dampingLabelLeft(tlumienie), dampingText(tlumienie, ruch, decimalPoint)});
-    shown.set("accessible", describedAs(accessibletext::dampingSlider(tlumienie, ruch, range.minimum,
-                                                                      range.maximum, decimalPoint)));
-    return shown;
+    return valueShown({dampingLabelLeft(tlumienie), dampingText(tlumienie, ruch, decimalPoint)},
+                      accessibletext::dampingSlider(tlumienie, ruch, range.minimum, range.maximum, decimalPoint));
 }
 
-// Each slider's range by its name, as the desktop window sets it.
-val sliderRanges()
-{
-    val ranges = val::object();
-    for (const SliderRange &range : sliderranges::all) {
-        val shown = val::object();
-        shown.set("minimum", range.minimum);
-        shown.set("maximum", range.maximum);
-        ranges.set(std::string(range.name), shown);
-    }
-    return ranges;
-}
-
-} // namespace
-
-EMSCRIPTEN_BINDINGS(oscilora)
-{
-    emscripten::constant("captionMaxLength", captionMaxLength);
-    emscripten::function("sliderRanges", &sliderRanges);
-    emscripten::function("pageTexts", &pageTexts);
-    emscripten::function("lengthValue", &lengthValue);
-    emscripten::function("amplitudeValue", &amplitudeValue);
-    emscripten::function("dampingValue", &dampingValue);
-}
+} // extern "C"
