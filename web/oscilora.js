@@ -151,7 +151,9 @@
             this.track.append(this.thumb);
             const up = arrow('up');
             element.append(down, this.track, up);
-            this.placeThumb();
+            // The track's width in the window's pixels, fixed by the style
+            // sheet; read once the page is laid out (measureTrack).
+            this.trackWidth = null;
 
             listen(element, 'keydown', (event) => this.keyDown(event));
             listen(down, 'pointerdown', (event) => this.press(event, () => -1));
@@ -178,12 +180,18 @@
             this.setValue(this.value + delta);
         }
 
+        measureTrack() {
+            this.trackWidth = this.track.clientWidth;
+        }
+
         thumbWidth() {
-            return Math.max(17, Math.round(this.track.clientWidth / (this.maximum - this.minimum + 1)));
+            return Math.max(17, Math.round(this.trackWidth / (this.maximum - this.minimum + 1)));
         }
 
         placeThumb() {
-            const room = this.track.clientWidth - this.thumbWidth();
+            if (this.trackWidth === null)
+                return;
+            const room = this.trackWidth - this.thumbWidth();
             const left = Math.round(room * (this.value - this.minimum) / (this.maximum - this.minimum));
             this.thumb.style.width = `${this.thumbWidth()}px`;
             this.thumb.style.left = `${left}px`;
@@ -279,7 +287,7 @@
                 if (moved.pointerId !== event.pointerId)
                     return;
                 const track = this.track.getBoundingClientRect();
-                const scale = track.width / this.track.clientWidth;
+                const scale = track.width / this.trackWidth;
                 const room = (track.width - thumb.getBoundingClientRect().width) / scale;
                 const left = (moved.clientX - grab - track.left) / scale;
                 this.setValue(this.minimum + Math.round(left / room * (this.maximum - this.minimum)));
@@ -673,30 +681,85 @@
     // device pixel and spans a whole number of them, so the screen shows the
     // canvas's own pixels, nearest neighbour, k x k blocks at a whole ratio k.
     // Below one device pixel to a canvas pixel they shrink, averaged, so that
-    // no line of the chart drops out.
+    // no line of the chart drops out. Sized first; then, once laid out at that
+    // size, each is moved onto the device pixel nearest its place.
+    const pictureCanvases = () => document.querySelectorAll('#client canvas');
+
+    // Device pixels as CSS pixels of the window; the layout keeps lengths in
+    // 1/64 of a device pixel, and a quarter of that keeps a whole length whole
+    // after its conversion.
+    function cssLength(devicePixels, ratio) {
+        return `${(devicePixels + 1 / 256) / ratio}px`;
+    }
+
     function sizeCanvases(scale) {
         const ratio = window.devicePixelRatio * scale;
-        // Device pixels as CSS pixels of the window; the layout keeps lengths
-        // in 1/64 of a device pixel, and a quarter of that keeps a whole
-        // length whole after its conversion.
-        const css = (devicePixels) => `${(devicePixels + 1 / 256) / ratio}px`;
-        for (const canvas of document.querySelectorAll('#client canvas')) {
+        for (const canvas of pictureCanvases()) {
             const style = canvas.style;
             style.margin = '';
-            style.width = css(Math.round(canvas.width * ratio));
-            style.height = css(Math.round(canvas.height * ratio));
+            style.width = cssLength(Math.round(canvas.width * ratio), ratio);
+            style.height = cssLength(Math.round(canvas.height * ratio), ratio);
             canvas.classList.toggle('shrunk', ratio < 1);
-            const place = canvas.getBoundingClientRect();
-            const toWhole = (at) => Math.round(at * window.devicePixelRatio) - at * window.devicePixelRatio;
-            style.marginLeft = css(toWhole(place.left + window.scrollX));
-            style.marginTop = css(toWhole(place.top + window.scrollY));
         }
+    }
+
+    // What each canvas is to move by, in device pixels; read from the layout.
+    function canvasShifts() {
+        const toWhole = (at) => Math.round(at * window.devicePixelRatio) - at * window.devicePixelRatio;
+        return [...pictureCanvases()].map((canvas) => {
+            const place = canvas.getBoundingClientRect();
+            return { canvas, left: toWhole(place.left + window.scrollX), top: toWhole(place.top + window.scrollY) };
+        });
+    }
+
+    function alignCanvases(shifts, scale) {
+        const ratio = window.devicePixelRatio * scale;
+        for (const { canvas, left, top } of shifts) {
+            canvas.style.marginLeft = cssLength(left, ratio);
+            canvas.style.marginTop = cssLength(top, ratio);
+        }
+    }
+
+    function applyScale(scale) {
+        document.documentElement.style.setProperty('--window-scale', String(scale));
+        sizeCanvases(scale);
     }
 
     function fitToScreen() {
         const scale = windowScale();
-        document.documentElement.style.setProperty('--window-scale', String(scale));
-        sizeCanvases(scale);
+        applyScale(scale);
+        alignCanvases(canvasShifts(), scale);
+    }
+
+    // At load the layout is read where the browser has just made it anyway,
+    // in a resize observer's callbacks before the first frame is painted:
+    // read after a change of style, it would be made at once, and again after
+    // the next change. First the thumbs' tracks and the window's scale, then,
+    // laid out at that scale, the pictures' places; done() runs right before
+    // the frame is painted.
+    function fitOnFirstLayout(done) {
+        const root = document.documentElement;
+        let scale = null;
+        const observer = new ResizeObserver(() => {
+            if (scale === null) {
+                const sliders = [dlugosc, wychyl, tlumienie];
+                for (const bar of sliders)
+                    bar.measureTrack();
+                scale = windowScale();
+                for (const bar of sliders)
+                    bar.placeThumb();
+                applyScale(scale);
+                // The canvases, observed afresh, come back once laid out.
+                observer.unobserve(root);
+                for (const canvas of pictureCanvases())
+                    observer.observe(canvas);
+                return;
+            }
+            observer.disconnect();
+            alignCanvases(canvasShifts(), scale);
+            done();
+        });
+        observer.observe(root);
     }
 
     // A window moved to a screen of another device pixel ratio gets no resize
@@ -875,18 +938,17 @@
             Opisprogramu1: Opisprogramu1Click,
             Oprogramie1: Oprogramie1Click,
         });
-        listen(window, 'resize', fitToScreen);
-        fitToScreen();
-        followPixelRatio();
         keepTouchesInPlace();
         showPictures();
         withSettings(Module._formCreate);
         showChanges();
         applyState();
-        performance.mark('oscilora-first-frame');
-        // The keyboard starts where the tab order begins, as in the desktop window.
-        tlumienie.element.focus();
-        document.documentElement.dataset.ready = 'true';
+        listen(window, 'resize', fitToScreen);
+        followPixelRatio();
+        fitOnFirstLayout(() => {
+            performance.mark('oscilora-first-frame');
+            document.documentElement.dataset.ready = 'true';
+        });
     }
 
     if (runtimeInitialized)
