@@ -5,14 +5,14 @@
 JsonText &JsonText::beginObject()
 {
     beforeValue();
-    m_text += u'{';
+    m_text += '{';
     m_afterValue = false;
     return *this;
 }
 
 JsonText &JsonText::endObject()
 {
-    m_text += u'}';
+    m_text += '}';
     m_afterValue = true;
     return *this;
 }
@@ -20,24 +20,22 @@ JsonText &JsonText::endObject()
 JsonText &JsonText::beginArray()
 {
     beforeValue();
-    m_text += u'[';
+    m_text += '[';
     m_afterValue = false;
     return *this;
 }
 
 JsonText &JsonText::endArray()
 {
-    m_text += u']';
+    m_text += ']';
     m_afterValue = true;
     return *this;
 }
 
 JsonText &JsonText::key(std::string_view name)
 {
-    beforeValue();
-    m_text += u'"';
-    ascii(name);
-    m_text += u"\":";
+    value(name);
+    m_text += ':';
     m_afterValue = false;
     return *this;
 }
@@ -45,22 +43,33 @@ JsonText &JsonText::key(std::string_view name)
 JsonText &JsonText::value(std::u16string_view text)
 {
     beforeValue();
-    m_text += u'"';
-    for (const char16_t c : text) {
-        if (c == u'"' || c == u'\\') {
-            m_text += u'\\';
-            m_text += c;
-        } else if (c < 0x20) {
-            // Control characters as \u00XX, the only form JSON takes for all.
-            constexpr char16_t hex[] = u"0123456789abcdef";
-            m_text += u"\\u00";
-            m_text += hex[c >> 4];
-            m_text += hex[c & 0xf];
-        } else {
-            m_text += c;
-        }
+    m_text += '"';
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t character = text[i];
+        const bool high = character >= 0xd800 && character < 0xdc00;
+        const bool lowNext = i + 1 < text.size() && text[i + 1] >= 0xdc00 && text[i + 1] < 0xe000;
+        if (high && lowNext)
+            character = 0x10000 + ((character - 0xd800) << 10) + (text[++i] - 0xdc00);
+        else if (character >= 0xd800 && character < 0xe000)
+            character = 0xfffd;  // a lone surrogate has no UTF-8 form
+        quoted(character);
     }
-    m_text += u'"';
+    m_text += '"';
+    m_afterValue = true;
+    return *this;
+}
+
+JsonText &JsonText::value(std::string_view utf8)
+{
+    beforeValue();
+    m_text += '"';
+    for (const char byte : utf8) {
+        if (byte == '"' || byte == '\\' || static_cast<unsigned char>(byte) < 0x20)
+            quoted(static_cast<unsigned char>(byte));
+        else
+            m_text += byte;
+    }
+    m_text += '"';
     m_afterValue = true;
     return *this;
 }
@@ -70,7 +79,7 @@ JsonText &JsonText::value(int number)
     beforeValue();
     char digits[12];
     const auto written = std::to_chars(digits, digits + sizeof digits, number);
-    ascii(std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)));
+    m_text.append(digits, written.ptr);
     m_afterValue = true;
     return *this;
 }
@@ -78,7 +87,7 @@ JsonText &JsonText::value(int number)
 JsonText &JsonText::value(bool truth)
 {
     beforeValue();
-    ascii(truth ? "true" : "false");
+    m_text += truth ? "true" : "false";
     m_afterValue = true;
     return *this;
 }
@@ -86,10 +95,34 @@ JsonText &JsonText::value(bool truth)
 void JsonText::beforeValue()
 {
     if (m_afterValue)
-        m_text += u',';
+        m_text += ',';
 }
 
-void JsonText::ascii(std::string_view plain)
+// One character of a string's contents, escaped where JSON needs it.
+void JsonText::quoted(char32_t character)
 {
-    m_text.append(plain.begin(), plain.end());
+    const auto byte = [this](char32_t bits) { m_text += static_cast<char>(bits); };
+    if (character == '"' || character == '\\') {
+        m_text += '\\';
+        byte(character);
+    } else if (character < 0x20) {
+        constexpr char hex[] = "0123456789abcdef";
+        m_text += "\\u00";
+        m_text += hex[character >> 4];
+        m_text += hex[character & 0xf];
+    } else if (character < 0x80) {
+        byte(character);
+    } else if (character < 0x800) {
+        byte(0xc0 | character >> 6);
+        byte(0x80 | (character & 0x3f));
+    } else if (character < 0x10000) {
+        byte(0xe0 | character >> 12);
+        byte(0x80 | (character >> 6 & 0x3f));
+        byte(0x80 | (character & 0x3f));
+    } else {
+        byte(0xf0 | character >> 18);
+        byte(0x80 | (character >> 12 & 0x3f));
+        byte(0x80 | (character >> 6 & 0x3f));
+        byte(0x80 | (character & 0x3f));
+    }
 }

@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-// A JSON text written value by value, in UTF-16 as the page's strings are,
-// for the page to parse at once: one answer to a call instead of an object
-// built field by field across the boundary.
+// A JSON text written value by value, in UTF-8, for the page to parse at
+// once: one answer to a call instead of an object built field by field
+// across the boundary.
 class JsonText {
 public:
     JsonText &beginObject();
@@ -16,10 +16,12 @@ public:
     JsonText &key(std::string_view name);
 
     JsonText &value(std::u16string_view text);
+    JsonText &value(std::string_view utf8);
     JsonText &value(int number);
     JsonText &value(bool truth);
-    // Not a truth value: a string literal would convert to one.
+    // Not truth values: a string literal would convert to one.
     JsonText &value(const char16_t *) = delete;
+    JsonText &value(const char *) = delete;
 
     // A member and its value.
     template <typename Value>
@@ -28,13 +30,12 @@ public:
         return key(name).value(shown);
     }
 
-    // The text, valid until the next change; ends with a NUL for the page.
-    const char16_t *text() const { return m_text.c_str(); }
+    const std::string &text() const { return m_text; }
 
 private:
     void beforeValue();
-    void ascii(std::string_view plain);
+    void quoted(char32_t character);
 
-    std::u16string m_text;
+    std::string m_text;
     bool m_afterValue = false;
 };

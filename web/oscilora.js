@@ -5,19 +5,20 @@
 
 (function () {
     const byId = (id) => document.getElementById(id);
-    // What the core hands the page once (texts, ranges, limits), from start().
-    let setup = null;
-    let texts = null;
+    // What the page needs from the core from its start: its texts, ranges,
+    // first value labels and limits, which the build writes into this script
+    // as pageSetupText (web/pagetexts.h).
+    const setup = JSON.parse(pageSetupText);
+    const texts = setup.texts;
 
     // ---- The core ----------------------------------------------------------
 
-    // The core's answers are JSON texts in its memory, in UTF-16 ending with
-    // a NUL, valid until the next call.
-    const utf16 = new TextDecoder('utf-16le');
+    // The core's answers are JSON texts in its memory, in UTF-8 ending with a
+    // NUL, valid until the next call.
+    const utf8 = new TextDecoder();
 
     function answer(address) {
-        const first = address >> 1;
-        return JSON.parse(utf16.decode(HEAPU16.subarray(first, HEAPU16.indexOf(0, first))));
+        return JSON.parse(utf8.decode(HEAPU8.subarray(address, HEAPU8.indexOf(0, address))));
     }
 
     // ---- Listening ---------------------------------------------------------
@@ -400,9 +401,9 @@
         opcje1 = new RadioGroup(byId('opcje1'), opcje1Click);
 
         // The value labels show their first texts at their design positions.
-        for (const [bar, label, shown] of [[dlugosc, 'lwah', lengthValue()],
-            [wychyl, 'theta', amplitudeValue()],
-            [tlumienie, 'Label4', dampingValue()]]) {
+        for (const [bar, label, shown] of [[dlugosc, 'lwah', setup.values.dlugosc],
+            [wychyl, 'theta', setup.values.wychyl],
+            [tlumienie, 'Label4', setup.values.tlumienie]]) {
             setText(label, shown.text);
             describeSlider(bar, shown);
         }
@@ -924,8 +925,6 @@
     };
 
     function start() {
-        setup = answer(Module._pageSetup());
-        texts = setup.texts;
         showTexts();
         setUpControls();
         setUpDialogs();

@@ -2,9 +2,9 @@
 
 #include <utility>
 
-const char16_t *answer(JsonText json)
+const char *answer(std::string json)
 {
-    static JsonText kept;
+    static std::string kept;
     kept = std::move(json);
-    return kept.text();
+    return kept.c_str();
 }

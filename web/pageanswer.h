@@ -1,7 +1,7 @@
 #pragma once
 
-#include "jsontext.h"
+#include <string>
 
-// What an entry point hands the page: the address of its answer as a JSON
-// text (UTF-16, ending with a NUL), valid until the page's next call.
-const char16_t *answer(JsonText json);
+// What an entry point hands the page: the address of its answer, a JSON text
+// in UTF-8 ending with a NUL, valid until the page's next call.
+const char *answer(std::string json);

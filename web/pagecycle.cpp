@@ -10,7 +10,6 @@
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <string>
 
 namespace {
 
@@ -65,19 +64,18 @@ EMSCRIPTEN_KEEPALIVE bool takeChanges()
     return pendulum || chart;
 }
 
-EMSCRIPTEN_KEEPALIVE const char16_t *enabledControls()
+EMSCRIPTEN_KEEPALIVE const char *enabledControls()
 {
     const EnabledControls on = cycle().enabled();
-    const std::string_view state = runStateName(cycle().state());
     JsonText json;
     json.beginObject()
         .field("inputs", on.inputs)
         .field("startAndClear", on.startAndClear)
         .field("pauseAndResume", on.pauseAndResume)
         .field("timer", on.timer)
-        .field("state", std::u16string(state.begin(), state.end()))
+        .field("state", runStateName(cycle().state()))
         .endObject();
-    return answer(std::move(json));
+    return answer(json.text());
 }
 
 // Start-up: the empty chart first, then the pendulum at its full amplitude.

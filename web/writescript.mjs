@@ -1,17 +1,19 @@
 // Writes the page's one script: the core's JavaScript and the page's, minified
 // together, inside one function so that neither leaves globals behind, with
 // the core's WebAssembly carried in it so that the page also works opened
-// from a folder.
-//   node writescript.mjs CORE_JS CORE_WASM PAGE_JS OUTPUT
+// from a folder, and the page's setup as the core prints it (SETUP_JS, run
+// under node).
+//   node writescript.mjs CORE_JS CORE_WASM SETUP_JS PAGE_JS OUTPUT
 // Terser comes from Debian's package: run with NODE_PATH=/usr/share/nodejs.
+import { execFileSync } from 'node:child_process';
 import { readFile, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 
 const { minify } = createRequire(import.meta.url)('terser');
 
-const [coreScript, coreBinary, pageScript, output] = process.argv.slice(2);
+const [coreScript, coreBinary, setupScript, pageScript, output] = process.argv.slice(2);
 if (output === undefined) {
-    console.error('usage: writescript.mjs CORE_JS CORE_WASM PAGE_JS OUTPUT');
+    console.error('usage: writescript.mjs CORE_JS CORE_WASM SETUP_JS PAGE_JS OUTPUT');
     process.exit(2);
 }
 
@@ -41,7 +43,10 @@ const minified = await minify(code, {
     format: { comments: false },
 });
 const bytes = await readFile(coreBinary);
-const script = `(function(){var coreBinary=${byteString(bytes)};${minified.code}}());\n`;
+// Checked here: the page would stop at a text it cannot parse.
+const setup = JSON.stringify(JSON.parse(execFileSync(process.execPath, [setupScript], { encoding: 'utf8' })));
+// The setup as a string for JSON.parse, which reads it faster than a literal.
+const script = `(function(){var coreBinary=${byteString(bytes)};var pageSetupText=${JSON.stringify(setup)};${minified.code}}());\n`;
 
 // A byte order mark: the browser reads the script as UTF-8 whatever charset
 // a server names for it, so every character stands for its byte.
