@@ -865,10 +865,10 @@
     let shownState = null;
 
     function applyState() {
-        const on = answer(Module._enabledControls());
-        if (on.state === shownState)
+        const on = setup.runStates[Module._runState()];
+        if (on.name === shownState)
             return;
-        shownState = on.state;
+        shownState = on.name;
         for (const control of [dlugosc, tlumienie, wychyl, opcje1])
             control.enabled = on.inputs;
         for (const id of ['Start1', 'Wyczy1'])
@@ -879,7 +879,7 @@
             Timer1 = setInterval(Timer1Timer, setup.tickInterval);
         else if (!on.timer && Timer1 !== null)
             page.stop();
-        document.documentElement.dataset.state = on.state;
+        document.documentElement.dataset.state = on.name;
     }
 
     function Timer1Timer() {

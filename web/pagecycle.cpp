@@ -3,8 +3,6 @@
 // pictures changed to its canvases straight from the pictures' own pixels.
 
 #include "entrychecks.h"
-#include "jsontext.h"
-#include "pageanswer.h"
 #include "runcycle.h"
 
 #include <emscripten/emscripten.h>
@@ -64,18 +62,10 @@ EMSCRIPTEN_KEEPALIVE bool takeChanges()
     return pendulum || chart;
 }
 
-EMSCRIPTEN_KEEPALIVE const char *enabledControls()
+// The state's number; the page has what each state enables (pagetexts.h).
+EMSCRIPTEN_KEEPALIVE int runState()
 {
-    const EnabledControls on = cycle().enabled();
-    JsonText json;
-    json.beginObject()
-        .field("inputs", on.inputs)
-        .field("startAndClear", on.startAndClear)
-        .field("pauseAndResume", on.pauseAndResume)
-        .field("timer", on.timer)
-        .field("state", runStateName(cycle().state()))
-        .endObject();
-    return answer(json.text());
+    return static_cast<int>(cycle().state());
 }
 
 // Start-up: the empty chart first, then the pendulum at its full amplitude.

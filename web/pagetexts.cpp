@@ -177,6 +177,23 @@ void writeDampingValue(JsonText &json, int tlumienie, int ruch)
                accessibletext::dampingSlider(tlumienie, ruch, range.minimum, range.maximum, decimalPoint));
 }
 
+// What each run state enables, with its name, by the state's number.
+void writeRunStates(JsonText &json)
+{
+    json.key("runStates").beginArray();
+    for (std::size_t state = 0; state < runStateTable.size(); ++state) {
+        const EnabledControls on = runStateTable[state];
+        json.beginObject()
+            .field("name", runStateName(static_cast<RunState>(state)))
+            .field("inputs", on.inputs)
+            .field("startAndClear", on.startAndClear)
+            .field("pauseAndResume", on.pauseAndResume)
+            .field("timer", on.timer)
+            .endObject();
+    }
+    json.endArray();
+}
+
 // The value labels as the page first shows them, each slider at its minimum
 // and the first motion chosen.
 void writeFirstValues(JsonText &json)
@@ -197,6 +214,7 @@ std::string pageSetup()
     writeTexts(json);
     writeSliderRanges(json);
     writeFirstValues(json);
+    writeRunStates(json);
     json.field("captionMaxLength", captionMaxLength).field("tickInterval", tickInterval).endObject();
     return json.text();
 }

@@ -7,7 +7,8 @@ namespace pagetexts {
 
 // Everything the page needs from its start, the same on every load: its
 // texts, the sliders' ranges and the value labels at the sliders' first
-// values, the caption boxes' limit and the timer's interval. The build writes
+// values, what each run state enables, the caption boxes' limit and the
+// timer's interval. The build writes
 // it into the page's script (pagesetupmain.cpp), so that the page takes it
 // without running the code that makes it.
 std::string pageSetup();
