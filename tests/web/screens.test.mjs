@@ -133,6 +133,20 @@ describe('screens', () => {
             }
         }
     }));
+
+    // The canvases take each tick's changed area alone, while the screen
+    // shows them scaled by a fraction: two whole runs leave on the screen
+    // the pictures the canvases hold.
+    for (const name of ['ratio 1.25', 'ratio 1.5']) {
+        const s = screens.find((screen) => screen.name === name);
+        test(`two whole runs, ${name}`, async () => withPage(await onScreen(s), async (page) => {
+            for (const id of ['Start1', 'opcje1_1', 'Start1']) {
+                await page.click(`#${id}`);
+                await page.evaluate(() => window.testClock.tick(10000));
+            }
+            await assertPicturesExact(page, s.ratio);
+        }));
+    }
 });
 
 describe('touch', () => {
