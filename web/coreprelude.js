@@ -5,8 +5,9 @@
 // page's first frame already shows it (a browser compiles a module this
 // size lazily, function by function as they are first called).
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-    var bytes = new Uint8Array(coreBinary.length);
-    for (var i = 0; i < bytes.length; ++i)
+    const length = coreBinary.length;
+    const bytes = new Uint8Array(length);
+    for (let i = 0; i < length; ++i)
         bytes[i] = coreBinary.charCodeAt(i);
     var module = new WebAssembly.Module(bytes);
     var instance = new WebAssembly.Instance(module, imports);
