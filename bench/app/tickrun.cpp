@@ -57,6 +57,8 @@ int main(int argc, char *argv[])
         return 1;
     }
     form.Start1Click();
+    // The controls "Start" disabled are repainted before the count begins.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
     const PaintCounter pendulum(*form.wykres1);
     const int ticks = wholeRun(form);
     std::printf("%d %d\n", ticks, pendulum.paints);
