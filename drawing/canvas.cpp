@@ -26,6 +26,15 @@ void normalise(int &a, int &b)
         std::swap(a, b);
 }
 
+// The smallest box holding the points.
+Rect boundsOf(std::span<const Point> points)
+{
+    Rect box;
+    for (const Point p : points)
+        box |= Rect(p.x(), p.y(), 1, 1);
+    return box;
+}
+
 } // namespace
 
 Canvas::Canvas(int width, int height)
@@ -73,6 +82,31 @@ Rect Canvas::clip() const
 void Canvas::resetState()
 {
     m_state = State();
+}
+
+void Canvas::setMeasuring(bool measuring)
+{
+    m_measuring = measuring;
+}
+
+Rect Canvas::takeMeasuredArea()
+{
+    return std::exchange(m_measured, Rect());
+}
+
+void Canvas::measure(Rect box)
+{
+    m_measured |= box & m_clip;
+}
+
+// A box round the path the pen runs along: a wide pen reaches past it, by less
+// than its width on every side.
+void Canvas::measurePath(Rect box)
+{
+    if (box.isEmpty())
+        return;
+    const int reach = m_state.penWidth > 1 ? m_state.penWidth : 0;
+    measure(Rect(box.x() - reach, box.y() - reach, box.width() + 2 * reach, box.height() + 2 * reach));
 }
 
 void Canvas::setPenColor(Rgb color)
@@ -138,6 +172,10 @@ void Canvas::setTransparent(bool transparent)
 
 void Canvas::fill(Rgb color)
 {
+    if (m_measuring) {
+        measure(m_clip);
+        return;
+    }
     PixelTarget target(m_pixels, m_clip, m_changed);
     target.fillRect(m_clip.x(), m_clip.y(), m_clip.x() + m_clip.width(), m_clip.y() + m_clip.height(), color);
 }
@@ -179,6 +217,10 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     normalise(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
+    if (m_measuring) {
+        measurePath(Rect(x1, y1, x2 - x1, y2 - y1));
+        return;
+    }
     outlineRectangle(x1, y1, x2, y2);
     if (!m_state.brushClear) {
         PixelTarget target(m_pixels, m_clip, m_changed);
@@ -195,9 +237,14 @@ void Canvas::moveTo(int x, int y)
 
 void Canvas::lineTo(int x, int y)
 {
-    PixelTarget target(m_pixels, m_clip, m_changed);
-    penLine(target, m_state.penPos, Point(x, y));
-    m_state.penPos = Point(x, y);
+    const std::array<Point, 2> ends{m_state.penPos, Point(x, y)};
+    if (m_measuring) {
+        measurePath(boundsOf(ends));
+    } else {
+        PixelTarget target(m_pixels, m_clip, m_changed);
+        penLine(target, ends[0], ends[1]);
+    }
+    m_state.penPos = ends[1];
 }
 
 Point Canvas::penPos() const
@@ -215,6 +262,16 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         return;
     const EllipseOutline outline(x1, y1, x2 - x1, y2 - y1);
     const EllipseOutline::Span span = outline.arcSpan(Point(x3, y3), Point(x4, y4));
+    if (m_measuring) {
+        // The chain's lines join positions first ... last - 1.
+        Rect path;
+        for (int position = span.first; position < span.last && span.last - span.first > 1; ++position) {
+            const Point p = outline.point(position % outline.size());
+            path |= Rect(p.x(), p.y(), 1, 1);
+        }
+        measurePath(path);
+        return;
+    }
     PixelTarget target(m_pixels, m_clip, m_changed);
     penChain(target, outline, span.first, span.last);
 }
@@ -227,6 +284,10 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
     const int h = y2 - y1;
     if (w <= 2 || h <= 2) {
         rectangle(x1, y1, x2, y2);
+        return;
+    }
+    if (m_measuring) {
+        measurePath(Rect(x1, y1, w, h));
         return;
     }
     const EllipseOutline outline(x1, y1, w, h);
@@ -250,6 +311,10 @@ void Canvas::polygon(std::span<const Point> points)
 {
     if (points.empty())
         return;
+    if (m_measuring) {
+        measurePath(boundsOf(points));
+        return;
+    }
     PixelTarget target(m_pixels, m_clip, m_changed);
     if (!m_state.brushClear)
         fillPolygon(target, points, m_state.brushColor);
@@ -272,13 +337,25 @@ void Canvas::textOut(int x, int y, std::u16string_view text)
         i += pair;
     }
 
-    PixelTarget target(m_pixels, m_clip, m_changed);
-    if (!m_state.brushClear) {
-        int cellWidth = 0;
-        for (const BakedGlyph *glyph : glyphs)
-            cellWidth += glyph->advance;
-        target.fillRect(x, y, x + cellWidth, y + font.ascent + font.descent, m_state.brushColor);
+    int cellWidth = 0;
+    for (const BakedGlyph *glyph : glyphs)
+        cellWidth += glyph->advance;
+    const Rect cell(x, y, cellWidth, font.ascent + font.descent);
+    if (m_measuring) {
+        // A glyph's pixels may reach out of its cell.
+        Rect box = m_state.brushClear ? Rect() : cell;
+        int penX = x;
+        for (const BakedGlyph *glyph : glyphs) {
+            box |= Rect(penX + glyph->left, y + glyph->top, glyph->width, glyph->height);
+            penX += glyph->advance;
+        }
+        measure(box);
+        return;
     }
+
+    PixelTarget target(m_pixels, m_clip, m_changed);
+    if (!m_state.brushClear)
+        target.fillRect(cell.x(), cell.y(), cell.x() + cell.width(), cell.y() + cell.height(), m_state.brushColor);
     int penX = x;
     for (const BakedGlyph *glyph : glyphs) {
         for (int row = 0; row < glyph->height; ++row) {
@@ -294,6 +371,10 @@ void Canvas::textOut(int x, int y, std::u16string_view text)
 
 void Canvas::draw(int x, int y, const Canvas &picture)
 {
+    if (m_measuring) {
+        measure(Rect(x, y, picture.width(), picture.height()));
+        return;
+    }
     const PixelBuffer &source = picture.m_pixels;
     const int xFirst = std::max(0, m_clip.x() - x);
     const int xEnd = std::min(source.width(), m_clip.x() + m_clip.width() - x);

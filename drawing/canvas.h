@@ -39,6 +39,13 @@ public:
     // canvas; the pixels and the clip stay.
     void resetState();
 
+    // Measuring: drawing calls write no pixels and leave the changed area as it
+    // is, but add to the measured area a box, cut to the clip, that holds every
+    // pixel they would write. Much cheaper than drawing: it tells where a
+    // drawing will fall before it is drawn.
+    void setMeasuring(bool measuring);
+    Rect takeMeasuredArea();
+
     void setPenColor(Rgb color);
     void setPenWidth(int width);
     Rgb penColor() const;
@@ -82,6 +89,8 @@ public:
     void draw(int x, int y, const Canvas &picture);
 
 private:
+    void measure(Rect box);
+    void measurePath(Rect box);
     void outlineRectangle(int x1, int y1, int x2, int y2);
     void penLine(PixelTarget &target, Point from, Point to) const;
     void penChain(PixelTarget &target, const EllipseOutline &outline, int first, int last) const;
@@ -101,4 +110,6 @@ private:
     State m_state;
     Rect m_clip;
     Rect m_changed;
+    bool m_measuring = false;
+    Rect m_measured;
 };

@@ -109,10 +109,8 @@ void drawPendulum(Canvas &wykres1, double kat, double length)
 // Nothing is drawn yet: the first drawing fills the whole picture.
 PendulumPicture::PendulumPicture()
     : m_canvas(pictureWidth, pictureHeight)
-    , m_footprint(pictureWidth, pictureHeight)
     , m_moving(0, 0, pictureWidth, pictureHeight)
 {
-    m_footprint.takeChangedArea();
 }
 
 // Outside the moving parts of the old and the new pose every pixel is written
@@ -120,8 +118,11 @@ PendulumPicture::PendulumPicture()
 void PendulumPicture::draw(double kat, double length)
 {
     const Pose pose = poseAt(kat, length);
-    drawScene(m_footprint, pose, Parts::moving);
-    const Rect moving = m_footprint.takeChangedArea();
+    m_canvas.setMeasuring(true);
+    drawScene(m_canvas, pose, Parts::moving);
+    m_canvas.setMeasuring(false);
+    const Rect moving = m_canvas.takeMeasuredArea();
+
     m_canvas.setClip(m_moving | moving);
     drawScene(m_canvas, pose, Parts::all);
     m_canvas.resetClip();

@@ -22,6 +22,5 @@ public:
 
 private:
     Canvas m_canvas;
-    Canvas m_footprint;  // the moving parts are drawn here only to see where they fall
-    Rect m_moving;       // where the last drawing's moving parts are
+    Rect m_moving;  // a box holding the last drawing's moving parts
 };
