@@ -265,9 +265,11 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     if (m_measuring) {
         // The chain's lines join positions first ... last - 1.
         Rect path;
-        for (int position = span.first; position < span.last && span.last - span.first > 1; ++position) {
-            const Point p = outline.point(position % outline.size());
-            path |= Rect(p.x(), p.y(), 1, 1);
+        if (span.last - span.first > 1) {
+            for (int position = span.first; position < span.last; ++position) {
+                const Point p = outline.point(position % outline.size());
+                path |= Rect(p.x(), p.y(), 1, 1);
+            }
         }
         measurePath(path);
         return;
