@@ -4,13 +4,14 @@
 #include "motionmodel.h"
 #include "pendulumpicture.h"
 #include "plot.h"
+#include "runcycle.h"
 
 #include <vector>
 
 namespace {
 
-// One timer tick's drawing: the pendulum picture rebuilt from nothing and one
-// segment of the trace, on views that persist between ticks as in the window.
+// One timer tick's drawing: the kept pendulum picture redrawn where it moved and
+// one segment of the trace, on pictures that persist between ticks as in the window.
 void BM_tickDrawing(benchmark::State &state)
 {
     const MotionSettings settings{10, 20, 10, 0};
@@ -22,20 +23,51 @@ void BM_tickDrawing(benchmark::State &state)
     }
     const double length = evaluateMotion(settings, 0).length;
 
-    Canvas wykres1(160, 240);
+    PendulumPicture wykres1;
     Canvas wykres2(400, 250);
     drawPlotBackground(wykres2);
     TracePoints points;
     std::size_t tick = 0;
     for (auto _ : state) {
-        drawPendulum(wykres1, angles[tick], length);
+        wykres1.draw(angles[tick], length);
         extendTrace(wykres2, points, times[tick], angles[tick], 1);
         tick = (tick + 1) % times.size();
     }
-    benchmark::DoNotOptimize(wykres1.pixels().bits());
+    benchmark::DoNotOptimize(wykres1.canvas().pixels().bits());
     benchmark::DoNotOptimize(wykres2.pixels().bits());
 }
 BENCHMARK(BM_tickDrawing);
+
+double pixelsIn(const Rect &area)
+{
+    return static_cast<double>(area.width()) * area.height();
+}
+
+// Whole runs as a shell drives them: "Wyczyść", "Start" and every tick, each
+// tick followed by taking the areas the shell copies. pixels_per_tick is the
+// mean of both pictures' areas over the ticks (at most 12,000).
+void BM_wholeRun(benchmark::State &state, MotionSettings settings)
+{
+    RunCycle cycle;
+    cycle.rys_tlo();
+    double pixels = 0;
+    double ticks = 0;
+    for (auto _ : state) {
+        cycle.clear(settings);
+        cycle.start();
+        cycle.wykres1().takeChangedArea();
+        cycle.wykres2().takeChangedArea();
+        while (cycle.enabled().timer) {
+            cycle.tick(settings);
+            pixels += pixelsIn(cycle.wykres1().takeChangedArea()) + pixelsIn(cycle.wykres2().takeChangedArea());
+            ++ticks;
+        }
+    }
+    state.counters["pixels_per_tick"] = pixels / ticks;
+    state.counters["ticks_per_run"] = benchmark::Counter(ticks, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK_CAPTURE(BM_wholeRun, start_up, MotionSettings{5, 15, 0, 0});
+BENCHMARK_CAPTURE(BM_wholeRun, longest_widest_undamped, MotionSettings{15, 25, 0, 0});
 
 void BM_pendulumPicture(benchmark::State &state)
 {

@@ -26,12 +26,21 @@ void normalise(int &a, int &b)
         std::swap(a, b);
 }
 
+// The smallest box holding the points.
+Rect boundsOf(std::span<const Point> points)
+{
+    Rect box;
+    for (const Point p : points)
+        box |= Rect(p.x(), p.y(), 1, 1);
+    return box;
+}
+
 } // namespace
 
 Canvas::Canvas(int width, int height)
     : m_pixels(width, height, colors::clWhite)
-    , m_font{u"MS Shell Dlg 2", -11}
-    , m_changed(0, 0, m_pixels.width(), m_pixels.height())
+    , m_clip(0, 0, m_pixels.width(), m_pixels.height())
+    , m_changed(m_clip)
 {
 }
 
@@ -55,87 +64,140 @@ Rect Canvas::takeChangedArea()
     return std::exchange(m_changed, Rect());
 }
 
+void Canvas::setClip(Rect area)
+{
+    m_clip = area & Rect(0, 0, m_pixels.width(), m_pixels.height());
+}
+
+void Canvas::resetClip()
+{
+    m_clip = Rect(0, 0, m_pixels.width(), m_pixels.height());
+}
+
+Rect Canvas::clip() const
+{
+    return m_clip;
+}
+
+void Canvas::resetState()
+{
+    m_state = State();
+}
+
+void Canvas::setMeasuring(bool measuring)
+{
+    m_measuring = measuring;
+}
+
+Rect Canvas::takeMeasuredArea()
+{
+    return std::exchange(m_measured, Rect());
+}
+
+void Canvas::measure(Rect box)
+{
+    m_measured |= box & m_clip;
+}
+
+// A box round the path the pen runs along: a wide pen reaches past it, by less
+// than its width on every side.
+void Canvas::measurePath(Rect box)
+{
+    if (box.isEmpty())
+        return;
+    const int reach = m_state.penWidth > 1 ? m_state.penWidth : 0;
+    measure(Rect(box.x() - reach, box.y() - reach, box.width() + 2 * reach, box.height() + 2 * reach));
+}
+
 void Canvas::setPenColor(Rgb color)
 {
-    m_penColor = color;
+    m_state.penColor = color;
 }
 
 void Canvas::setPenWidth(int width)
 {
-    m_penWidth = std::max(width, 1);
+    m_state.penWidth = std::max(width, 1);
 }
 
 Rgb Canvas::penColor() const
 {
-    return m_penColor;
+    return m_state.penColor;
 }
 
 int Canvas::penWidth() const
 {
-    return m_penWidth;
+    return m_state.penWidth;
 }
 
 void Canvas::setBrushColor(Rgb color)
 {
-    m_brushColor = color;
-    m_brushClear = false;
+    m_state.brushColor = color;
+    m_state.brushClear = false;
 }
 
 void Canvas::setBrushClear()
 {
-    m_brushClear = true;
+    m_state.brushClear = true;
 }
 
 Rgb Canvas::brushColor() const
 {
-    return m_brushColor;
+    return m_state.brushColor;
 }
 
 void Canvas::setFont(const CanvasFont &font)
 {
-    m_font = font;
+    m_state.font = font;
 }
 
 void Canvas::setFontFace(std::u16string_view face)
 {
-    m_font.face = face;
+    m_state.font.face = face;
 }
 
 void Canvas::setFontSize(int points)
 {
-    m_font.height = -roundPixel(static_cast<long double>(points) * screenDpi / 72);
+    m_state.font.height = -roundPixel(static_cast<long double>(points) * screenDpi / 72);
 }
 
 const CanvasFont &Canvas::font() const
 {
-    return m_font;
+    return m_state.font;
 }
 
 void Canvas::setTransparent(bool transparent)
 {
-    m_transparent = transparent;
+    m_state.transparent = transparent;
 }
 
 void Canvas::fill(Rgb color)
 {
-    m_pixels.fill(color);
-    m_changed = Rect(0, 0, m_pixels.width(), m_pixels.height());
+    if (m_measuring) {
+        measure(m_clip);
+        return;
+    }
+    PixelTarget target(m_pixels, m_clip, m_changed);
+    target.fillRect(m_clip.x(), m_clip.y(), m_clip.x() + m_clip.width(), m_clip.y() + m_clip.height(), color);
 }
 
 void Canvas::penLine(PixelTarget &target, Point from, Point to) const
 {
-    if (m_penWidth == 1)
-        drawThinLine(target, from, to, m_penColor);
+    if (m_state.penWidth == 1)
+        drawThinLine(target, from, to, m_state.penColor);
     else
-        drawWideLine(target, from, to, m_penWidth, m_penColor);
+        drawWideLine(target, from, to, m_state.penWidth, m_state.penColor);
 }
 
 // The pen along outline positions first ... last - 1, as a chain of lines.
 void Canvas::penChain(PixelTarget &target, const EllipseOutline &outline, int first, int last) const
 {
     const int n = outline.size();
-    for (int position = first; position + 1 < last; ++position)
-        penLine(target, outline.point(position % n), outline.point((position + 1) % n));
+    Point from = outline.point(first % n);
+    for (int position = first; position + 1 < last; ++position) {
+        const Point to = outline.point((position + 1) % n);
+        penLine(target, from, to);
+        from = to;
+    }
 }
 
 // The pen runs round the pixels x1 ... x2 - 1, y1 ... y2 - 1 as a closed chain,
@@ -144,7 +206,7 @@ void Canvas::outlineRectangle(int x1, int y1, int x2, int y2)
 {
     const std::array<Point, 4> corners{
         Point(x2 - 1, y1), Point(x1, y1), Point(x1, y2 - 1), Point(x2 - 1, y2 - 1)};
-    PixelTarget target(m_pixels, m_changed);
+    PixelTarget target(m_pixels, m_clip, m_changed);
     for (std::size_t i = 0; i < corners.size(); ++i)
         penLine(target, corners[i], corners[(i + 1) % corners.size()]);
 }
@@ -155,30 +217,39 @@ void Canvas::rectangle(int x1, int y1, int x2, int y2)
     normalise(y1, y2);
     if (x1 == x2 || y1 == y2)
         return;
+    if (m_measuring) {
+        measurePath(Rect(x1, y1, x2 - x1, y2 - y1));
+        return;
+    }
     outlineRectangle(x1, y1, x2, y2);
-    if (!m_brushClear) {
-        PixelTarget target(m_pixels, m_changed);
-        const int before = (m_penWidth + 1) / 2;
-        const int after = m_penWidth / 2;
-        target.fillRect(x1 + before, y1 + before, x2 - 1 - after, y2 - 1 - after, m_brushColor);
+    if (!m_state.brushClear) {
+        PixelTarget target(m_pixels, m_clip, m_changed);
+        const int before = (m_state.penWidth + 1) / 2;
+        const int after = m_state.penWidth / 2;
+        target.fillRect(x1 + before, y1 + before, x2 - 1 - after, y2 - 1 - after, m_state.brushColor);
     }
 }
 
 void Canvas::moveTo(int x, int y)
 {
-    m_penPos = Point(x, y);
+    m_state.penPos = Point(x, y);
 }
 
 void Canvas::lineTo(int x, int y)
 {
-    PixelTarget target(m_pixels, m_changed);
-    penLine(target, m_penPos, Point(x, y));
-    m_penPos = Point(x, y);
+    const std::array<Point, 2> ends{m_state.penPos, Point(x, y)};
+    if (m_measuring) {
+        measurePath(boundsOf(ends));
+    } else {
+        PixelTarget target(m_pixels, m_clip, m_changed);
+        penLine(target, ends[0], ends[1]);
+    }
+    m_state.penPos = ends[1];
 }
 
 Point Canvas::penPos() const
 {
-    return m_penPos;
+    return m_state.penPos;
 }
 
 // The arc is the chain of lines through the outline positions the rays mark out,
@@ -191,7 +262,19 @@ void Canvas::arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
         return;
     const EllipseOutline outline(x1, y1, x2 - x1, y2 - y1);
     const EllipseOutline::Span span = outline.arcSpan(Point(x3, y3), Point(x4, y4));
-    PixelTarget target(m_pixels, m_changed);
+    if (m_measuring) {
+        // The chain's lines join positions first ... last - 1.
+        Rect path;
+        if (span.last - span.first > 1) {
+            for (int position = span.first; position < span.last; ++position) {
+                const Point p = outline.point(position % outline.size());
+                path |= Rect(p.x(), p.y(), 1, 1);
+            }
+        }
+        measurePath(path);
+        return;
+    }
+    PixelTarget target(m_pixels, m_clip, m_changed);
     penChain(target, outline, span.first, span.last);
 }
 
@@ -205,9 +288,13 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
         rectangle(x1, y1, x2, y2);
         return;
     }
+    if (m_measuring) {
+        measurePath(Rect(x1, y1, w, h));
+        return;
+    }
     const EllipseOutline outline(x1, y1, w, h);
-    PixelTarget target(m_pixels, m_changed);
-    if (!m_brushClear) {
+    PixelTarget target(m_pixels, m_clip, m_changed);
+    if (!m_state.brushClear) {
         std::vector<int> rowLeft(static_cast<std::size_t>(h), x2);
         std::vector<int> rowRight(static_cast<std::size_t>(h), x1 - 1);
         for (int position = 0; position < outline.size(); ++position) {
@@ -217,7 +304,7 @@ void Canvas::ellipse(int x1, int y1, int x2, int y2)
             rowRight[row] = std::max(rowRight[row], p.x());
         }
         for (std::size_t row = 0; row < rowLeft.size(); ++row)
-            target.span(y1 + static_cast<int>(row), rowLeft[row], rowRight[row] + 1, m_brushColor);
+            target.span(y1 + static_cast<int>(row), rowLeft[row], rowRight[row] + 1, m_state.brushColor);
     }
     penChain(target, outline, 0, outline.size() + 1);
 }
@@ -226,9 +313,13 @@ void Canvas::polygon(std::span<const Point> points)
 {
     if (points.empty())
         return;
-    PixelTarget target(m_pixels, m_changed);
-    if (!m_brushClear)
-        fillPolygon(target, points, m_brushColor);
+    if (m_measuring) {
+        measurePath(boundsOf(points));
+        return;
+    }
+    PixelTarget target(m_pixels, m_clip, m_changed);
+    if (!m_state.brushClear)
+        fillPolygon(target, points, m_state.brushColor);
     for (std::size_t i = 0; i < points.size(); ++i)
         penLine(target, points[i], points[(i + 1) % points.size()]);
 }
@@ -237,8 +328,8 @@ void Canvas::polygon(std::span<const Point> points)
 // fonts are made); a surrogate pair is one character, which no baked font has.
 void Canvas::textOut(int x, int y, std::u16string_view text)
 {
-    const BakedFont &font = bakedFont(m_font);
-    const std::u16string shown = displayText(m_font.face, text);
+    const BakedFont &font = bakedFont(m_state.font);
+    const std::u16string shown = displayText(m_state.font.face, text);
     std::vector<const BakedGlyph *> glyphs;
     glyphs.reserve(shown.size());
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -248,13 +339,25 @@ void Canvas::textOut(int x, int y, std::u16string_view text)
         i += pair;
     }
 
-    PixelTarget target(m_pixels, m_changed);
-    if (!m_brushClear) {
-        int cellWidth = 0;
-        for (const BakedGlyph *glyph : glyphs)
-            cellWidth += glyph->advance;
-        target.fillRect(x, y, x + cellWidth, y + font.ascent + font.descent, m_brushColor);
+    int cellWidth = 0;
+    for (const BakedGlyph *glyph : glyphs)
+        cellWidth += glyph->advance;
+    const Rect cell(x, y, cellWidth, font.ascent + font.descent);
+    if (m_measuring) {
+        // A glyph's pixels may reach out of its cell.
+        Rect box = m_state.brushClear ? Rect() : cell;
+        int penX = x;
+        for (const BakedGlyph *glyph : glyphs) {
+            box |= Rect(penX + glyph->left, y + glyph->top, glyph->width, glyph->height);
+            penX += glyph->advance;
+        }
+        measure(box);
+        return;
     }
+
+    PixelTarget target(m_pixels, m_clip, m_changed);
+    if (!m_state.brushClear)
+        target.fillRect(cell.x(), cell.y(), cell.x() + cell.width(), cell.y() + cell.height(), m_state.brushColor);
     int penX = x;
     for (const BakedGlyph *glyph : glyphs) {
         for (int row = 0; row < glyph->height; ++row) {
@@ -270,11 +373,15 @@ void Canvas::textOut(int x, int y, std::u16string_view text)
 
 void Canvas::draw(int x, int y, const Canvas &picture)
 {
+    if (m_measuring) {
+        measure(Rect(x, y, picture.width(), picture.height()));
+        return;
+    }
     const PixelBuffer &source = picture.m_pixels;
-    const int xFirst = std::max(0, -x);
-    const int xEnd = std::min(source.width(), width() - x);
-    const int yFirst = std::max(0, -y);
-    const int yEnd = std::min(source.height(), height() - y);
+    const int xFirst = std::max(0, m_clip.x() - x);
+    const int xEnd = std::min(source.width(), m_clip.x() + m_clip.width() - x);
+    const int yFirst = std::max(0, m_clip.y() - y);
+    const int yEnd = std::min(source.height(), m_clip.y() + m_clip.height() - y);
     if (xFirst >= xEnd || yFirst >= yEnd)
         return;
 
@@ -286,7 +393,7 @@ void Canvas::draw(int x, int y, const Canvas &picture)
     for (int sy = yFirst; sy < yEnd; ++sy) {
         const Rgb *row = from + sy * fromStride + xFirst;
         Rgb *target = to + (sy + y) * toStride + xFirst + x;
-        if (!picture.m_transparent) {
+        if (!picture.m_state.transparent) {
             std::memcpy(target, row, static_cast<std::size_t>(n) * sizeof(Rgb));
             continue;
         }
@@ -301,6 +408,6 @@ void Canvas::draw(int x, int y, const Canvas &picture)
         if (first <= last)
             m_changed |= Rect(x + xFirst + first, sy + y, last - first + 1, 1);
     }
-    if (!picture.m_transparent)
+    if (!picture.m_state.transparent)
         m_changed |= Rect(x + xFirst, y + yFirst, n, yEnd - yFirst);
 }

@@ -15,7 +15,8 @@ class PixelTarget;
 // rectangles and lines leave out their right/bottom edge and end pixel,
 // shapes are drawn without antialiasing, real coordinates are rounded by the caller
 // with roundPixel(). A new canvas is white, pen black width 1, brush white,
-// font 8 pt in the default interface face, current position (0, 0).
+// font 8 pt in the default interface face, current position (0, 0), and clips
+// to the whole picture.
 class Canvas {
 public:
     Canvas(int width, int height);
@@ -27,6 +28,23 @@ public:
     // The bounding box of every pixel written since the last call (the whole
     // picture on the first); a view repaints exactly this after drawing.
     Rect takeChangedArea();
+
+    // Every drawing call leaves the pixels outside the clip as they are, and
+    // draws the same pixels inside it as without a clip.
+    void setClip(Rect area);  // cut to the picture
+    void resetClip();         // the whole picture
+    Rect clip() const;
+
+    // Pen, brush, font, pen position and transparency back to those of a new
+    // canvas; the pixels and the clip stay.
+    void resetState();
+
+    // Measuring: drawing calls write no pixels and leave the changed area as it
+    // is, but add to the measured area a box, cut to the clip, that holds every
+    // pixel they would write. Much cheaper than drawing: it tells where a
+    // drawing will fall before it is drawn.
+    void setMeasuring(bool measuring);
+    Rect takeMeasuredArea();
 
     void setPenColor(Rgb color);
     void setPenWidth(int width);
@@ -44,7 +62,7 @@ public:
 
     void setTransparent(bool transparent);  // white pixels are skipped by draw()
 
-    void fill(Rgb color);  // every pixel, without pen or brush
+    void fill(Rgb color);  // every pixel in the clip, without pen or brush
 
     // Fills x1 <= x < x2, y1 <= y < y2 with the brush and outlines it with the pen;
     // nothing when x1 == x2 or y1 == y2.
@@ -71,17 +89,27 @@ public:
     void draw(int x, int y, const Canvas &picture);
 
 private:
+    void measure(Rect box);
+    void measurePath(Rect box);
     void outlineRectangle(int x1, int y1, int x2, int y2);
     void penLine(PixelTarget &target, Point from, Point to) const;
     void penChain(PixelTarget &target, const EllipseOutline &outline, int first, int last) const;
 
+    // What resetState() sets back.
+    struct State {
+        Rgb penColor = colors::clBlack;
+        int penWidth = 1;
+        Rgb brushColor = colors::clWhite;
+        bool brushClear = false;
+        CanvasFont font{u"MS Shell Dlg 2", -11};
+        bool transparent = false;
+        Point penPos;
+    };
+
     PixelBuffer m_pixels;
-    Rgb m_penColor = colors::clBlack;
-    int m_penWidth = 1;
-    Rgb m_brushColor = colors::clWhite;
-    bool m_brushClear = false;
-    CanvasFont m_font;
-    bool m_transparent = false;
-    Point m_penPos;
+    State m_state;
+    Rect m_clip;
     Rect m_changed;
+    bool m_measuring = false;
+    Rect m_measured;
 };

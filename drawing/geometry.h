@@ -47,6 +47,21 @@ public:
         return *this;
     }
 
+    // The pixels in both; empty when they share none.
+    constexpr Rect &operator&=(const Rect &other)
+    {
+        const int left = std::max(m_x, other.m_x);
+        const int top = std::max(m_y, other.m_y);
+        const int right = std::min(m_x + m_width, other.m_x + other.m_width);
+        const int bottom = std::min(m_y + m_height, other.m_y + other.m_height);
+        if (isEmpty() || other.isEmpty() || left >= right || top >= bottom)
+            return *this = Rect();
+        return *this = Rect(left, top, right - left, bottom - top);
+    }
+
+    friend constexpr Rect operator|(Rect a, const Rect &b) { return a |= b; }
+    friend constexpr Rect operator&(Rect a, const Rect &b) { return a &= b; }
+
     friend constexpr bool operator==(const Rect &, const Rect &) = default;
 
 private:

@@ -1,6 +1,5 @@
 #include "runcycle.h"
 
-#include "pendulumpicture.h"
 #include "runstate.h"
 
 double czas = 0;
@@ -20,8 +19,7 @@ std::string_view runStateName(RunState state)
 }
 
 RunCycle::RunCycle()
-    : m_wykres1(160, 240)
-    , m_wykres2(400, 250)
+    : m_wykres2(400, 250)
 {
 }
 
@@ -79,7 +77,7 @@ void RunCycle::rys_1(const MotionSettings &settings)
     kat = motion.kat;
     if (motion.over)
         koniec();
-    drawPendulum(m_wykres1, kat, motion.length);
+    m_pendulum.draw(kat, motion.length);
 }
 
 void RunCycle::rys_2()

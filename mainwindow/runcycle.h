@@ -2,6 +2,7 @@
 
 #include "canvas.h"
 #include "motionmodel.h"
+#include "pendulumpicture.h"
 #include "plot.h"
 
 #include <array>
@@ -56,7 +57,7 @@ public:
     RunState state() const { return m_state; }
     EnabledControls enabled() const { return enabledIn(m_state); }
 
-    Canvas &wykres1() { return m_wykres1; }  // the pendulum, 160 x 240
+    Canvas &wykres1() { return m_pendulum.canvas(); }  // the pendulum, 160 x 240
     Canvas &wykres2() { return m_wykres2; }  // the chart, 400 x 250
 
     // "Start": counts the run; a third one is refused; else czas := 0 and the run goes.
@@ -81,7 +82,7 @@ public:
 
 private:
     RunState m_state = RunState::StartUp;
-    Canvas m_wykres1;
+    PendulumPicture m_pendulum;
     Canvas m_wykres2;
     TracePoints m_tracePoints;
 };

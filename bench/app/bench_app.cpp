@@ -12,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QProcess>
@@ -32,8 +33,14 @@ void resetRunState()
     przebieg = 0;
 }
 
+// The repaints asked for so far, as the event loop delivers them.
+void deliverRepaints()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+}
+
 // Ticks of a run with the start-up settings, without the event loop: the work
-// of Timer1Timer alone, or with the repaint of both pictures it asks for.
+// of Timer1Timer alone, or with the repaint it asks for.
 void BM_Timer1Timer(benchmark::State &state)
 {
     const bool repaint = state.range(0) != 0;
@@ -41,19 +48,19 @@ void BM_Timer1Timer(benchmark::State &state)
     TForm1 form;
     FirstFrameWatcher().waitForFirstFrame(form);
     form.Start1Click();
+    deliverRepaints();
     for (auto _ : state) {
         if (!form.Timer1->isActive()) {
             // The run has ended: the next one, red again on a clean chart.
             state.PauseTiming();
             form.Wyczy1Click();
             form.Start1Click();
+            deliverRepaints();
             state.ResumeTiming();
         }
         form.Timer1Timer();
-        if (repaint) {
-            form.wykres1->repaint();
-            form.wykres2->repaint();
-        }
+        if (repaint)
+            deliverRepaints();
     }
 }
 BENCHMARK(BM_Timer1Timer)->ArgName("repaint")->Arg(0)->Arg(1);

@@ -52,6 +52,8 @@ EllipseOutline::EllipseOutline(int left, int top, int width, int height)
     const long long stepX = 8 * b * b;
     const long long stepY = 8 * a * a;
 
+    // Room for about one step per pixel along either half axis.
+    m_steps.reserve(static_cast<std::size_t>(a / 2 + b / 2 + 2));
     Step s{left, left + static_cast<int>(a), top + static_cast<int>((b + 1) / 2), 0};
     s.yUpper = s.yLower - static_cast<int>(bOdd);
     do {

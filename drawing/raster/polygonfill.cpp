@@ -12,8 +12,8 @@ void fillPolygon(PixelTarget &target, std::span<const Point> points, Rgb color)
         return;
     const auto [lowest, highest] = std::minmax_element(points.begin(), points.end(),
         [](Point a, Point b) { return a.y() < b.y(); });
-    const int yFirst = std::max(lowest->y(), 0);
-    const int yEnd = std::min(highest->y(), target.height());
+    const int yFirst = std::max(lowest->y(), target.clipTop());
+    const int yEnd = std::min(highest->y(), target.clipBottom());
 
     std::vector<int> crossings;
     crossings.reserve(n);

@@ -8,6 +8,12 @@ void drawThinLine(PixelTarget &target, Point from, Point to, Rgb color)
 {
     const int dx = to.x() - from.x();
     const int dy = to.y() - from.y();
+    // A step to a neighbouring pixel, as along an ellipse, is the pixel it leaves.
+    if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
+        if (dx != 0 || dy != 0)
+            target.plot(from.x(), from.y(), color);
+        return;
+    }
     if (dy == 0) {
         if (dx > 0)
             target.span(from.y(), from.x(), to.x(), color);
@@ -16,9 +22,10 @@ void drawThinLine(PixelTarget &target, Point from, Point to, Rgb color)
         return;
     }
     if (dx == 0) {
-        const int step = dy > 0 ? 1 : -1;
-        for (int y = from.y(); y != to.y(); y += step)
-            target.plot(from.x(), y, color);
+        if (dy > 0)
+            target.column(from.x(), from.y(), to.y(), color);
+        else
+            target.column(from.x(), to.y() + 1, from.y() + 1, color);
         return;
     }
     if (std::abs(dx) > std::abs(dy)) {

@@ -32,6 +32,7 @@ class TestCanvas : public QObject {
 private slots:
     void reference_data();
     void reference();
+    void newCanvasState_data();
     void newCanvasState();
     void fontSize_data();
     void fontSize();
@@ -51,6 +52,10 @@ private slots:
     void arcNearlyAWholeTurn();
     void changedAreaIsWhatWasDrawn_data();
     void changedAreaIsWhatWasDrawn();
+    void clipLeavesTheRestAlone_data() { changedAreaIsWhatWasDrawn_data(); }
+    void clipLeavesTheRestAlone();
+    void measuringHoldsTheDrawing_data() { changedAreaIsWhatWasDrawn_data(); }
+    void measuringHoldsTheDrawing();
 };
 
 void TestCanvas::reference_data()
@@ -76,9 +81,25 @@ void TestCanvas::reference()
     }
 }
 
+void TestCanvas::newCanvasState_data()
+{
+    QTest::addColumn<Drawing>("prepare");
+    QTest::addRow("new canvas") << Drawing([](Canvas &) {});
+    QTest::addRow("state set back") << Drawing([](Canvas &c) {
+        c.setPenColor(colors::clRed);
+        c.setPenWidth(3);
+        c.setBrushClear();
+        c.setFont({u"Arial", -12, true, true});
+        c.moveTo(4, 2);
+        c.resetState();
+    });
+}
+
 void TestCanvas::newCanvasState()
 {
-    const Canvas canvas(7, 5);
+    QFETCH(Drawing, prepare);
+    Canvas canvas(7, 5);
+    prepare(canvas);
     QCOMPARE(canvas.width(), 7);
     QCOMPARE(canvas.height(), 5);
         QCOMPARE(canvas.penColor(), colors::clBlack);
@@ -353,6 +374,11 @@ void TestCanvas::arcNearlyAWholeTurn()
 
 namespace {
 
+QString describe(const QRect &rect)
+{
+    return QStringLiteral("%1x%2 at (%3, %4)").arg(rect.width()).arg(rect.height()).arg(rect.x()).arg(rect.y());
+}
+
 QRect boundsOfNonWhite(const QImage &image)
 {
     QRect bounds;
@@ -411,6 +437,17 @@ void TestCanvas::changedAreaIsWhatWasDrawn_data()
         c.lineTo(9, 27);
         c.rectangle(30, 2, 34, 5);
     });
+    QTest::addRow("thin vertical line up") << line(1, {40, 70}, {40, 33});
+    QTest::addRow("wide ellipse") << Drawing([](Canvas &c) {
+        c.setPenWidth(3);
+        c.setBrushColor(colors::clRed);
+        c.ellipse(50, 40, 75, 60);
+    });
+    QTest::addRow("text with a clear brush") << Drawing([](Canvas &c) {
+        c.setBrushClear();
+        c.setFont({u"Symbol", -12});
+        c.textOut(60, 5, u"qj");
+    });
 }
 
 void TestCanvas::changedAreaIsWhatWasDrawn()
@@ -425,6 +462,59 @@ void TestCanvas::changedAreaIsWhatWasDrawn()
     QVERIFY(!drawn.isEmpty());
     QCOMPARE(toQRect(canvas.takeChangedArea()), drawn);
     QVERIFY(canvas.takeChangedArea().isEmpty());
+}
+
+// Each drawing again under clips that cut through it or miss it: inside the clip
+// the pixels are those drawn without one, outside none is written, and the
+// changed area stays inside the clip.
+void TestCanvas::clipLeavesTheRestAlone()
+{
+    QFETCH(Drawing, draw);
+    constexpr QRgb background = 0xff123456;
+    Canvas unclipped(90, 80);
+    unclipped.fill(background);
+    draw(unclipped);
+
+    for (const Rect clip : {Rect(0, 0, 45, 80), Rect(20, 10, 30, 12), Rect(40, 0, 1, 80), Rect(70, 70, 40, 40), Rect()}) {
+        Canvas clipped(90, 80);
+        clipped.fill(background);
+        clipped.takeChangedArea();
+        clipped.setClip(clip);
+        draw(clipped);
+
+        const QRect inside = toQRect(clipped.clip());
+        QImage expected = canvasImage(unclipped).copy();
+        for (int y = 0; y < expected.height(); ++y)
+            for (int x = 0; x < expected.width(); ++x)
+                if (!inside.contains(x, y))
+                    expected.setPixel(x, y, background);
+        const QString differences = pixelDifferences(canvasImage(clipped), expected);
+        QVERIFY2(differences.isEmpty(), qPrintable(QStringLiteral("clip %1: %2").arg(describe(inside), differences)));
+        const QRect changed = toQRect(clipped.takeChangedArea());
+        QVERIFY(changed.isEmpty() || inside.contains(changed));
+    }
+}
+
+// Each drawing measured first: the measured box holds every pixel the drawing
+// then writes, and measuring writes none and leaves the changed area alone.
+void TestCanvas::measuringHoldsTheDrawing()
+{
+    QFETCH(Drawing, draw);
+    Canvas canvas(90, 80);
+    canvas.takeChangedArea();
+    canvas.setMeasuring(true);
+    draw(canvas);
+    canvas.setMeasuring(false);
+    QVERIFY(canvas.takeChangedArea().isEmpty());
+    const Canvas blank(90, 80);
+    QCOMPARE(canvasImage(canvas), canvasImage(blank));
+    const QRect measured = toQRect(canvas.takeMeasuredArea());
+
+    canvas.resetState();
+    draw(canvas);
+    const QRect drawn = toQRect(canvas.takeChangedArea());
+    QVERIFY(!drawn.isEmpty());
+    QVERIFY2(measured.contains(drawn), qPrintable(QStringLiteral("measured %1, drawn %2").arg(describe(measured), describe(drawn))));
 }
 
 QTEST_MAIN(TestCanvas)

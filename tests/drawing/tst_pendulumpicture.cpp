@@ -14,6 +14,17 @@ const QString pictureDir = QStringLiteral(OSCILORA_TEST_DATA "/pendulum");
 
 constexpr double startAngle = 15 * 3.1415 / 180;
 
+// The bounding box of the pixels that differ.
+QRect differingPixels(const QImage &a, const QImage &b)
+{
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                bounds |= QRect(x, y, 1, 1);
+    return bounds;
+}
+
 } // namespace
 
 class TestPendulumPicture : public QObject {
@@ -25,6 +36,8 @@ private slots:
     void bobIsCentredOnTheWeightArrow();
     void copiedOntoTheView();
     void arrowWithoutLength();
+    void keptPictureRedrawsWhatMoved_data();
+    void keptPictureRedrawsWhatMoved();
 };
 
 // Reference pictures, checked by eye: pendulum/*.png. The angle arc is drawn
@@ -112,6 +125,50 @@ void TestPendulumPicture::arrowWithoutLength()
     wektor(obraz, 10, 10, 10, 10);
     const Canvas fresh(20, 20);
     QCOMPARE(canvasImage(obraz), canvasImage(fresh));
+}
+
+// The kept picture from one pose to the next: the first drawing is the whole
+// picture; the next is the picture drawPendulum gives from nothing, and the
+// area reported holds every pixel that changed but not the frame's corners.
+void TestPendulumPicture::keptPictureRedrawsWhatMoved_data()
+{
+    QTest::addColumn<double>("katBefore");
+    QTest::addColumn<double>("lengthBefore");
+    QTest::addColumn<double>("kat");
+    QTest::addColumn<double>("length");
+    const double tick = 0.05;
+    QTest::addRow("a tick towards the vertical") << startAngle << 0.5 << startAngle - tick << 0.5;
+    QTest::addRow("a tick away from the vertical") << -startAngle + tick << 0.5 << -startAngle << 0.5;
+    QTest::addRow("left to right") << startAngle << 0.5 << -startAngle << 0.5;
+    QTest::addRow("the same pose again") << startAngle << 0.5 << startAngle << 0.5;
+    QTest::addRow("at rest to the widest swing") << 0.0 << 1.5 << 25 * 3.1415 / 180 << 1.5;
+    QTest::addRow("longer string") << startAngle << 0.5 << startAngle << 1.5;
+    QTest::addRow("shorter string") << -25 * 3.1415 / 180 << 1.5 << -startAngle << 0.5;
+    QTest::addRow("the arc appears (bob at x 71)") << std::asin(0.08) << 1.0 << std::asin(0.09) << 1.0;
+    QTest::addRow("the arc goes (bob at x 88)") << -std::asin(0.09) << 1.0 << -std::asin(0.08) << 1.0;
+}
+
+void TestPendulumPicture::keptPictureRedrawsWhatMoved()
+{
+    QFETCH(double, katBefore);
+    QFETCH(double, lengthBefore);
+    QFETCH(double, kat);
+    QFETCH(double, length);
+
+    PendulumPicture picture;
+    picture.draw(katBefore, lengthBefore);
+    QCOMPARE(toQRect(picture.canvas().takeChangedArea()), QRect(0, 0, 160, 240));
+    const QImage before = canvasImage(picture.canvas()).copy();
+
+    picture.draw(kat, length);
+    Canvas full(160, 240);
+    drawPendulum(full, kat, length);
+    const QString differences = pixelDifferences(canvasImage(picture.canvas()), canvasImage(full));
+    QVERIFY2(differences.isEmpty(), qPrintable(differences));
+    const QRect changed = toQRect(picture.canvas().takeChangedArea());
+    const QRect differing = differingPixels(before, canvasImage(full));
+    QVERIFY(differing.isEmpty() || changed.contains(differing));
+    QVERIFY(!changed.contains(0, 0) && !changed.contains(159, 239));
 }
 
 QTEST_MAIN(TestPendulumPicture)
