@@ -1,15 +1,16 @@
 #pragma once
 
-#include "pixelbuffer.h"
+#include "rgb.h"
 
-// Colours the pictures and windows use, as fixed RGB values.
+// Colours the pictures and windows use, as fixed RGB values packed as the
+// pictures' pixels.
 namespace colors {
-inline constexpr Rgb clBlack = 0xff000000;
-inline constexpr Rgb clWhite = 0xffffffff;
-inline constexpr Rgb clSilver = 0xffc0c0c0;
-inline constexpr Rgb clRed = 0xffff0000;
-inline constexpr Rgb clBlue = 0xff0000ff;
-inline constexpr Rgb clMaroon = 0xff800000;
-inline constexpr Rgb clBtnFace = 0xfff0f0f0;
-inline constexpr Rgb clWindowText = 0xff000000;
+inline constexpr Rgb clBlack = rgb::opaque(0x00, 0x00, 0x00);
+inline constexpr Rgb clWhite = rgb::opaque(0xff, 0xff, 0xff);
+inline constexpr Rgb clSilver = rgb::opaque(0xc0, 0xc0, 0xc0);
+inline constexpr Rgb clRed = rgb::opaque(0xff, 0x00, 0x00);
+inline constexpr Rgb clBlue = rgb::opaque(0x00, 0x00, 0xff);
+inline constexpr Rgb clMaroon = rgb::opaque(0x80, 0x00, 0x00);
+inline constexpr Rgb clBtnFace = rgb::opaque(0xf0, 0xf0, 0xf0);
+inline constexpr Rgb clWindowText = rgb::opaque(0x00, 0x00, 0x00);
 } // namespace colors

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <cstdint>
-#include <vector>
+#include "rgb.h"
 
-// A pixel as 0xAARRGGBB, the layout of a 32-bit RGB image on the desktop, so
-// a view shows the buffer without converting it.
-using Rgb = std::uint32_t;
+#include <cstddef>
+#include <vector>
 
 // Pixels of a picture, row after row with no padding.
 class PixelBuffer {

@@ -20,10 +20,9 @@ using colors::clBlack;
 using colors::clBlue;
 using colors::clRed;
 
-DescriptionRun run(bool face, std::uint32_t colour, FontStyles style, int position,
-                   std::u16string text)
+DescriptionRun run(bool face, Rgb colour, FontStyles style, int position, std::u16string text)
 {
-    return {std::nullopt, face, colour, style, position, std::move(text)};
+    return {std::nullopt, face, rgb::argb(colour), style, position, std::move(text)};
 }
 
 } // namespace

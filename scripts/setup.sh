@@ -8,7 +8,7 @@
 set -eu
 
 packages="cmake g++ make qt6-base-dev libgl-dev fonts-liberation fonts-dejavu-core qt6-translations-l10n"
-web_packages="cmake make emscripten python3"
+web_packages="cmake make emscripten python3 terser"
 package_tools="dpkg-dev file gzip git"
 case "${1:-}" in
 test | bench)

@@ -1,9 +1,15 @@
-// Runs inside the core's script before it loads its WebAssembly, which it
-// carries as a data: URL. Fetching that would need connect-src data: under a
-// Content-Security-Policy; decoding it needs nothing.
+// Runs inside the core's script before it loads its WebAssembly, which the
+// page's script carries as coreBinary, a string of one character per byte
+// (web/writescript.mjs): fetching a file would fail in a page opened from a
+// folder. Compiled and started at once, while the script runs, so that the
+// page's first frame already shows it (a browser compiles a module this
+// size lazily, function by function as they are first called).
 Module['instantiateWasm'] = function (imports, receiveInstance) {
-    WebAssembly.instantiate(tryParseAsDataURI(wasmBinaryFile), imports).then(function (result) {
-        receiveInstance(result.instance, result.module);
-    });
-    return {};
+    var bytes = new Uint8Array(coreBinary.length);
+    for (var i = 0; i < bytes.length; ++i)
+        bytes[i] = coreBinary.charCodeAt(i);
+    var module = new WebAssembly.Module(bytes);
+    var instance = new WebAssembly.Instance(module, imports);
+    receiveInstance(instance, module);
+    return instance.exports;
 };

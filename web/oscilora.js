@@ -5,7 +5,21 @@
 
 (function () {
     const byId = (id) => document.getElementById(id);
-    let texts = null;
+    // What the page needs from the core from its start: its texts, ranges,
+    // first value labels and limits, which the build writes into this script
+    // as pageSetupText (web/pagetexts.h).
+    const setup = JSON.parse(pageSetupText);
+    const texts = setup.texts;
+
+    // ---- The core ----------------------------------------------------------
+
+    // The core's answers are JSON texts in its memory, in UTF-8 ending with a
+    // NUL, valid until the next call.
+    const utf8 = new TextDecoder();
+
+    function answer(address) {
+        return JSON.parse(utf8.decode(HEAPU8.subarray(address, HEAPU8.indexOf(0, address))));
+    }
 
     // ---- Listening ---------------------------------------------------------
 
@@ -138,7 +152,9 @@
             this.track.append(this.thumb);
             const up = arrow('up');
             element.append(down, this.track, up);
-            this.placeThumb();
+            // The track's width in the window's pixels, fixed by the style
+            // sheet; read once the page is laid out (measureTrack).
+            this.trackWidth = null;
 
             listen(element, 'keydown', (event) => this.keyDown(event));
             listen(down, 'pointerdown', (event) => this.press(event, () => -1));
@@ -165,12 +181,18 @@
             this.setValue(this.value + delta);
         }
 
+        measureTrack() {
+            this.trackWidth = this.track.clientWidth;
+        }
+
         thumbWidth() {
-            return Math.max(17, Math.round(this.track.clientWidth / (this.maximum - this.minimum + 1)));
+            return Math.max(17, Math.round(this.trackWidth / (this.maximum - this.minimum + 1)));
         }
 
         placeThumb() {
-            const room = this.track.clientWidth - this.thumbWidth();
+            if (this.trackWidth === null)
+                return;
+            const room = this.trackWidth - this.thumbWidth();
             const left = Math.round(room * (this.value - this.minimum) / (this.maximum - this.minimum));
             this.thumb.style.width = `${this.thumbWidth()}px`;
             this.thumb.style.left = `${left}px`;
@@ -266,7 +288,7 @@
                 if (moved.pointerId !== event.pointerId)
                     return;
                 const track = this.track.getBoundingClientRect();
-                const scale = track.width / this.track.clientWidth;
+                const scale = track.width / this.trackWidth;
                 const room = (track.width - thumb.getBoundingClientRect().width) / scale;
                 const left = (moved.clientX - grab - track.left) / scale;
                 this.setValue(this.minimum + Math.round(left / room * (this.maximum - this.minimum)));
@@ -280,6 +302,7 @@
         constructor(element, onChange) {
             super(element, onChange);
             this.items = [...element.querySelectorAll('[role="radio"]')];
+            this.itemIndex = this.items.findIndex((item) => item.getAttribute('aria-checked') === 'true');
             for (const item of this.items) {
                 listen(item, 'click', () => {
                     if (this.enabled)
@@ -290,11 +313,8 @@
             listen(element, 'keydown', (event) => this.keyDown(event));
         }
 
-        get itemIndex() {
-            return this.items.findIndex((item) => item.getAttribute('aria-checked') === 'true');
-        }
-
         choose(index) {
+            this.itemIndex = index;
             this.items.forEach((item, i) => {
                 item.setAttribute('aria-checked', String(i === index));
                 item.tabIndex = i === index ? 0 : -1;
@@ -336,15 +356,15 @@
     }
 
     function lengthValue() {
-        return Module.lengthValue(dlugosc.value);
+        return answer(Module._lengthValue(dlugosc.value));
     }
 
     function amplitudeValue() {
-        return Module.amplitudeValue(wychyl.value);
+        return answer(Module._amplitudeValue(wychyl.value));
     }
 
     function dampingValue() {
-        return Module.dampingValue(tlumienie.value, opcje1.itemIndex);
+        return answer(Module._dampingValue(tlumienie.value, opcje1.itemIndex));
     }
 
     function dlugoscChange() {
@@ -374,21 +394,21 @@
     }
 
     function setUpControls() {
-        const ranges = Module.sliderRanges();
+        const ranges = setup.sliderRanges;
         tlumienie = new ScrollBar(byId('tlumienie'), ranges.tlumienie, tlumienieChange);
         dlugosc = new ScrollBar(byId('dlugosc'), ranges.dlugosc, dlugoscChange);
         wychyl = new ScrollBar(byId('wychyl'), ranges.wychyl, wychylChange);
         opcje1 = new RadioGroup(byId('opcje1'), opcje1Click);
 
         // The value labels show their first texts at their design positions.
-        for (const [bar, label, shown] of [[dlugosc, 'lwah', lengthValue()],
-            [wychyl, 'theta', amplitudeValue()],
-            [tlumienie, 'Label4', dampingValue()]]) {
+        for (const [bar, label, shown] of [[dlugosc, 'lwah', setup.values.dlugosc],
+            [wychyl, 'theta', setup.values.wychyl],
+            [tlumienie, 'Label4', setup.values.tlumienie]]) {
             setText(label, shown.text);
             describeSlider(bar, shown);
         }
         for (const box of document.querySelectorAll('#client textarea'))
-            box.maxLength = Module.captionMaxLength;
+            box.maxLength = setup.captionMaxLength;
     }
 
     // ---- Menu bar (the WAI-ARIA menubar pattern) ---------------------------
@@ -662,30 +682,85 @@
     // device pixel and spans a whole number of them, so the screen shows the
     // canvas's own pixels, nearest neighbour, k x k blocks at a whole ratio k.
     // Below one device pixel to a canvas pixel they shrink, averaged, so that
-    // no line of the chart drops out.
+    // no line of the chart drops out. Sized first; then, once laid out at that
+    // size, each is moved onto the device pixel nearest its place.
+    const pictureCanvases = () => document.querySelectorAll('#client canvas');
+
+    // Device pixels as CSS pixels of the window; the layout keeps lengths in
+    // 1/64 of a device pixel, and a quarter of that keeps a whole length whole
+    // after its conversion.
+    function cssLength(devicePixels, ratio) {
+        return `${(devicePixels + 1 / 256) / ratio}px`;
+    }
+
     function sizeCanvases(scale) {
         const ratio = window.devicePixelRatio * scale;
-        // Device pixels as CSS pixels of the window; the layout keeps lengths
-        // in 1/64 of a device pixel, and a quarter of that keeps a whole
-        // length whole after its conversion.
-        const css = (devicePixels) => `${(devicePixels + 1 / 256) / ratio}px`;
-        for (const canvas of document.querySelectorAll('#client canvas')) {
+        for (const canvas of pictureCanvases()) {
             const style = canvas.style;
             style.margin = '';
-            style.width = css(Math.round(canvas.width * ratio));
-            style.height = css(Math.round(canvas.height * ratio));
+            style.width = cssLength(Math.round(canvas.width * ratio), ratio);
+            style.height = cssLength(Math.round(canvas.height * ratio), ratio);
             canvas.classList.toggle('shrunk', ratio < 1);
-            const place = canvas.getBoundingClientRect();
-            const toWhole = (at) => Math.round(at * window.devicePixelRatio) - at * window.devicePixelRatio;
-            style.marginLeft = css(toWhole(place.left + window.scrollX));
-            style.marginTop = css(toWhole(place.top + window.scrollY));
         }
+    }
+
+    // What each canvas is to move by, in device pixels; read from the layout.
+    function canvasShifts() {
+        const toWhole = (at) => Math.round(at * window.devicePixelRatio) - at * window.devicePixelRatio;
+        return [...pictureCanvases()].map((canvas) => {
+            const place = canvas.getBoundingClientRect();
+            return { canvas, left: toWhole(place.left + window.scrollX), top: toWhole(place.top + window.scrollY) };
+        });
+    }
+
+    function alignCanvases(shifts, scale) {
+        const ratio = window.devicePixelRatio * scale;
+        for (const { canvas, left, top } of shifts) {
+            canvas.style.marginLeft = cssLength(left, ratio);
+            canvas.style.marginTop = cssLength(top, ratio);
+        }
+    }
+
+    function applyScale(scale) {
+        document.documentElement.style.setProperty('--window-scale', String(scale));
+        sizeCanvases(scale);
     }
 
     function fitToScreen() {
         const scale = windowScale();
-        document.documentElement.style.setProperty('--window-scale', String(scale));
-        sizeCanvases(scale);
+        applyScale(scale);
+        alignCanvases(canvasShifts(), scale);
+    }
+
+    // At load the layout is read where the browser has just made it anyway,
+    // in a resize observer's callbacks before the first frame is painted:
+    // read after a change of style, it would be made at once, and again after
+    // the next change. First the thumbs' tracks and the window's scale, then,
+    // laid out at that scale, the pictures' places; done() runs right before
+    // the frame is painted.
+    function fitOnFirstLayout(done) {
+        const root = document.documentElement;
+        let scale = null;
+        const observer = new ResizeObserver(() => {
+            if (scale === null) {
+                const sliders = [dlugosc, wychyl, tlumienie];
+                for (const bar of sliders)
+                    bar.measureTrack();
+                scale = windowScale();
+                for (const bar of sliders)
+                    bar.placeThumb();
+                applyScale(scale);
+                // The canvases, observed afresh, come back once laid out.
+                observer.unobserve(root);
+                for (const canvas of pictureCanvases())
+                    observer.observe(canvas);
+                return;
+            }
+            observer.disconnect();
+            alignCanvases(canvasShifts(), scale);
+            done();
+        });
+        observer.observe(root);
     }
 
     // A window moved to a screen of another device pixel ratio gets no resize
@@ -734,22 +809,55 @@
     // ---- Pictures and the run cycle ----------------------------------------
 
     let Timer1 = null;
-    const contexts = {};
 
-    function settings() {
-        return [dlugosc.value, wychyl.value, tlumienie.value, opcje1.itemIndex];
+    // Calls an entry point of the core with the controls' settings.
+    function withSettings(entry) {
+        return entry(dlugosc.value, wychyl.value, tlumienie.value, opcje1.itemIndex);
+    }
+
+    // A canvas showing one of the core's pictures through an image made once
+    // over the picture's pixels in the core's memory, which never grows; a
+    // change copies only the area it changed. Nothing is created per tick.
+    class PictureCanvas {
+        // fields: the picture's seven numbers in the core's memory (pagecycle.cpp).
+        constructor(canvas, fields) {
+            this.context = canvas.getContext('2d');
+            this.fields = fields;
+            this.pixels = 0;
+            this.image = null;
+        }
+
+        show() {
+            const fields = this.fields;
+            const changedWidth = fields[5];
+            if (changedWidth === 0)
+                return;
+            const pixels = fields[0];
+            if (pixels !== this.pixels) {
+                const width = fields[1];
+                const height = fields[2];
+                this.pixels = pixels;
+                this.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+            }
+            this.context.putImageData(this.image, 0, 0, fields[3], fields[4], changedWidth, fields[6]);
+        }
+    }
+
+    let wykres1 = null;
+    let wykres2 = null;
+
+    function showPictures() {
+        const fields = new Int32Array(HEAPU8.buffer, Module._shownPictures(), 14);
+        wykres1 = new PictureCanvas(byId('wykres1'), fields.subarray(0, 7));
+        wykres2 = new PictureCanvas(byId('wykres2'), fields.subarray(7, 14));
     }
 
     // Copies what the core's pictures changed to the canvases, nothing more.
     function showChanges() {
-        const changed = Module.changes();
-        for (const name of ['wykres1', 'wykres2']) {
-            const area = changed[name];
-            if (area === null)
-                continue;
-            const pixels = new Uint8ClampedArray(HEAPU8.buffer, area.pixels, area.width * area.height * 4);
-            contexts[name].putImageData(new ImageData(pixels, area.width, area.height), area.x, area.y);
-        }
+        if (!Module._takeChanges())
+            return;
+        wykres1.show();
+        wykres2.show();
     }
 
     // The controls and the timer as the run cycle's state says, when it has
@@ -757,10 +865,10 @@
     let shownState = null;
 
     function applyState() {
-        const on = Module.enabled();
-        if (on.state === shownState)
+        const on = setup.runStates[Module._runState()];
+        if (on.name === shownState)
             return;
-        shownState = on.state;
+        shownState = on.name;
         for (const control of [dlugosc, tlumienie, wychyl, opcje1])
             control.enabled = on.inputs;
         for (const id of ['Start1', 'Wyczy1'])
@@ -768,45 +876,45 @@
         for (const id of ['Pauza1', 'Kontynuacja1'])
             setEnabled(byId(id), on.pauseAndResume);
         if (on.timer && Timer1 === null)
-            Timer1 = setInterval(Timer1Timer, Module.tickInterval);
+            Timer1 = setInterval(Timer1Timer, setup.tickInterval);
         else if (!on.timer && Timer1 !== null)
             page.stop();
-        document.documentElement.dataset.state = on.state;
+        document.documentElement.dataset.state = on.name;
     }
 
     function Timer1Timer() {
-        const stateChanged = Module.tick(...settings());
+        const stateChanged = withSettings(Module._tick);
         showChanges();
         if (stateChanged)
             applyState();
     }
 
     function Start1Click() {
-        if (Module.start())
+        if (Module._startRun())
             applyState();
         else
             showErrorMessage();
     }
 
     function Wyczy1Click() {
-        Module.clear(...settings());
+        withSettings(Module._clearRun);
         showChanges();
         applyState();
     }
 
     function Pauza1Click() {
-        Module.pause();
+        Module._pauseRun();
         applyState();
     }
 
     function Kontynuacja1Click() {
-        Module.resume();
+        Module._resumeRun();
         applyState();
     }
 
     const page = {
         redrawPendulum() {
-            Module.redrawPendulum(...settings());
+            withSettings(Module._redrawPendulum);
             showChanges();
             applyState();
         },
@@ -817,7 +925,6 @@
     };
 
     function start() {
-        texts = Module.pageTexts();
         showTexts();
         setUpControls();
         setUpDialogs();
@@ -830,19 +937,17 @@
             Opisprogramu1: Opisprogramu1Click,
             Oprogramie1: Oprogramie1Click,
         });
-        listen(window, 'resize', fitToScreen);
-        fitToScreen();
-        followPixelRatio();
         keepTouchesInPlace();
-        for (const name of ['wykres1', 'wykres2'])
-            contexts[name] = byId(name).getContext('2d');
-        Module.formCreate(...settings());
+        showPictures();
+        withSettings(Module._formCreate);
         showChanges();
         applyState();
-        performance.mark('oscilora-first-frame');
-        // The keyboard starts where the tab order begins, as in the desktop window.
-        tlumienie.element.focus();
-        document.documentElement.dataset.ready = 'true';
+        listen(window, 'resize', fitToScreen);
+        followPixelRatio();
+        fitOnFirstLayout(() => {
+            performance.mark('oscilora-first-frame');
+            document.documentElement.dataset.ready = 'true';
+        });
     }
 
     if (runtimeInitialized)

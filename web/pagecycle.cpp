@@ -1,17 +1,13 @@
 // The run cycle for the web page: the page passes its settings and commands
 // in, applies the state's enabled controls and timer, and copies what the
-// pictures changed to its canvases.
+// pictures changed to its canvases straight from the pictures' own pixels.
 
 #include "entrychecks.h"
 #include "runcycle.h"
 
-#include <emscripten/bind.h>
-#include <emscripten/val.h>
+#include <emscripten/emscripten.h>
 
 #include <cstdint>
-#include <vector>
-
-using emscripten::val;
 
 namespace {
 
@@ -21,65 +17,59 @@ RunCycle &cycle()
     return instance;
 }
 
-// The changed area of a picture as canvas pixels (bytes R, G, B, A), kept
-// until the next call for the same picture.
-class ShownArea {
-public:
-    val take(Canvas &canvas)
-    {
-        const Rect area = canvas.takeChangedArea();
-        if (area.isEmpty())
-            return val::null();
-        const PixelBuffer &pixels = canvas.pixels();
-        m_rgba.resize(static_cast<std::size_t>(area.width()) * static_cast<std::size_t>(area.height()) * 4);
-        std::uint8_t *out = m_rgba.data();
-        for (int y = area.y(); y < area.y() + area.height(); ++y) {
-            for (int x = area.x(); x < area.x() + area.width(); ++x) {
-                const Rgb argb = pixels.pixel(x, y);
-                *out++ = static_cast<std::uint8_t>(argb >> 16);
-                *out++ = static_cast<std::uint8_t>(argb >> 8);
-                *out++ = static_cast<std::uint8_t>(argb);
-                *out++ = static_cast<std::uint8_t>(argb >> 24);
-            }
-        }
-        val shown = val::object();
-        shown.set("x", area.x());
-        shown.set("y", area.y());
-        shown.set("width", area.width());
-        shown.set("height", area.height());
-        shown.set("pixels", reinterpret_cast<std::uintptr_t>(m_rgba.data()));
-        return shown;
-    }
-
-private:
-    std::vector<std::uint8_t> m_rgba;
+// Where the page finds a picture: the address of its pixels (bytes R, G, B,
+// A, row after row), its size, and the area changed since the page last
+// looked, empty when nothing changed. The page reads the fields through a
+// view of the module's memory made once: the memory never grows.
+struct ShownPicture {
+    std::int32_t pixels;
+    std::int32_t width;
+    std::int32_t height;
+    std::int32_t x;
+    std::int32_t y;
+    std::int32_t changedWidth;
+    std::int32_t changedHeight;
 };
 
-ShownArea wykres1Shown;
-ShownArea wykres2Shown;
+ShownPicture shown[2];
 
-val changes()
+bool takeChanges(ShownPicture &shown, Canvas &canvas)
 {
-    val both = val::object();
-    both.set("wykres1", wykres1Shown.take(cycle().wykres1()));
-    both.set("wykres2", wykres2Shown.take(cycle().wykres2()));
-    return both;
+    const PixelBuffer &pixels = canvas.pixels();
+    Rect area = canvas.takeChangedArea();
+    if (area.isEmpty())
+        area = Rect();
+    shown = {static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(pixels.bits())), pixels.width(),
+             pixels.height(), area.x(), area.y(), area.width(), area.height()};
+    return !area.isEmpty();
 }
 
-val enabled()
+} // namespace
+
+extern "C" {
+
+// The pendulum's and the chart's fields, seven numbers each.
+EMSCRIPTEN_KEEPALIVE const ShownPicture *shownPictures()
 {
-    const EnabledControls on = cycle().enabled();
-    val shown = val::object();
-    shown.set("inputs", on.inputs);
-    shown.set("startAndClear", on.startAndClear);
-    shown.set("pauseAndResume", on.pauseAndResume);
-    shown.set("timer", on.timer);
-    shown.set("state", std::string(runStateName(cycle().state())));
     return shown;
 }
 
+// Fills in what each picture changed since the last call; true when either did.
+EMSCRIPTEN_KEEPALIVE bool takeChanges()
+{
+    const bool pendulum = takeChanges(shown[0], cycle().wykres1());
+    const bool chart = takeChanges(shown[1], cycle().wykres2());
+    return pendulum || chart;
+}
+
+// The state's number; the page has what each state enables (pagetexts.h).
+EMSCRIPTEN_KEEPALIVE int runState()
+{
+    return static_cast<int>(cycle().state());
+}
+
 // Start-up: the empty chart first, then the pendulum at its full amplitude.
-void formCreate(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE void formCreate(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
     const MotionSettings settings = checkedSettings(dlugosc, wychyl, tlumienie, ruch);
     cycle().rys_tlo();
@@ -87,29 +77,29 @@ void formCreate(int dlugosc, int wychyl, int tlumienie, int ruch)
 }
 
 // "Start": false when a third trace is refused.
-bool start()
+EMSCRIPTEN_KEEPALIVE bool startRun()
 {
     return cycle().start() != StartOutcome::Refused;
 }
 
-void clear(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE void clearRun(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
     cycle().clear(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
 }
 
-void pause()
+EMSCRIPTEN_KEEPALIVE void pauseRun()
 {
     cycle().pause();
 }
 
-void resume()
+EMSCRIPTEN_KEEPALIVE void resumeRun()
 {
     cycle().resume();
 }
 
 // One tick: true when it changed the state (the run ended), so that the page
 // looks at the enabled controls only then.
-bool tick(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE bool tick(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
     const MotionSettings settings = checkedSettings(dlugosc, wychyl, tlumienie, ruch);
     const RunState before = cycle().state();
@@ -118,23 +108,9 @@ bool tick(int dlugosc, int wychyl, int tlumienie, int ruch)
 }
 
 // A new length or amplitude redraws the pendulum at the current time.
-void redrawPendulum(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE void redrawPendulum(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
     cycle().rys_1(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
 }
 
-} // namespace
-
-EMSCRIPTEN_BINDINGS(oscilora_runcycle)
-{
-    emscripten::constant("tickInterval", tickInterval);
-    emscripten::function("formCreate", &formCreate);
-    emscripten::function("start", &start);
-    emscripten::function("clear", &clear);
-    emscripten::function("pause", &pause);
-    emscripten::function("resume", &resume);
-    emscripten::function("tick", &tick);
-    emscripten::function("redrawPendulum", &redrawPendulum);
-    emscripten::function("enabled", &enabled);
-    emscripten::function("changes", &changes);
-}
+} // extern "C"

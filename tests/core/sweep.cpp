@@ -36,21 +36,23 @@ std::vector<MotionSettings> sweepSettings()
 // 64-bit FNV-1a over the pixels taken in pairs, in four lanes so that the
 // multiplications need not wait on one another. Every step is one-to-one in
 // the pixel pair it takes in, so any one differing pair changes the digest.
+// Each pixel is taken as 0xAARRGGBB, however the build packs it.
 std::uint64_t digest(const PixelBuffer &picture)
 {
     constexpr std::uint64_t prime = 0x100000001b3;
     constexpr std::uint64_t basis = 0xcbf29ce484222325;
     std::array<std::uint64_t, 4> lanes{basis, basis ^ 1, basis ^ 2, basis ^ 3};
-    const Rgb *pixel = picture.bits();
+    const Rgb *bits = picture.bits();
     const std::size_t count = static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height());
-    const auto pair = [pixel](std::size_t i) { return std::uint64_t{pixel[i]} << 32 | pixel[i + 1]; };
+    const auto pixel = [bits](std::size_t i) { return std::uint64_t{rgb::argb(bits[i])}; };
+    const auto pair = [pixel](std::size_t i) { return pixel(i) << 32 | pixel(i + 1); };
     std::size_t i = 0;
     for (; i + 8 <= count; i += 8) {
         for (std::size_t lane = 0; lane < lanes.size(); ++lane)
             lanes[lane] = (lanes[lane] ^ pair(i + 2 * lane)) * prime;
     }
     for (; i < count; ++i)
-        lanes[0] = (lanes[0] ^ pixel[i]) * prime;
+        lanes[0] = (lanes[0] ^ pixel(i)) * prime;
     std::uint64_t h = basis;
     for (const std::uint64_t lane : lanes)
         h = (h ^ lane) * prime;

@@ -87,17 +87,17 @@ const types = {
     '.jpg': 'image/jpeg',
 };
 
-// A static server of the site on a free port of the loopback address, with
-// any extra headers; isolated pages get the browser's fine clock (5
-// microseconds, not 100).
-export async function serveSite({ isolated = false, headers = {} } = {}) {
+// A static server of the site (or of another folder) on a free port of the
+// loopback address, with any extra headers; isolated pages get the browser's
+// fine clock (5 microseconds, not 100).
+export async function serveSite({ isolated = false, headers = {}, folder = siteDir } = {}) {
     const isolation = isolated
         ? { 'cross-origin-opener-policy': 'same-origin', 'cross-origin-embedder-policy': 'require-corp', ...headers }
         : headers;
     const server = createServer(async (request, response) => {
         const name = new URL(request.url, 'http://localhost').pathname.replace(/\/$/, '/index.html');
-        const file = path.join(siteDir, path.normalize(name));
-        if (!file.startsWith(siteDir + path.sep)) {
+        const file = path.join(folder, path.normalize(name));
+        if (!file.startsWith(folder + path.sep)) {
             response.writeHead(403).end();
             return;
         }

@@ -20,11 +20,11 @@ void write(const Canvas &canvas)
     const PixelBuffer &pixels = canvas.pixels();
     for (int y = 0; y < pixels.height(); ++y) {
         for (int x = 0; x < pixels.width(); ++x) {
-            const Rgb argb = pixels.pixel(x, y);
-            const unsigned char rgba[4] = {static_cast<unsigned char>(argb >> 16),
-                                           static_cast<unsigned char>(argb >> 8),
-                                           static_cast<unsigned char>(argb),
-                                           static_cast<unsigned char>(argb >> 24)};
+            const Rgb pixel = pixels.pixel(x, y);
+            const unsigned char rgba[4] = {static_cast<unsigned char>(rgb::red(pixel)),
+                                           static_cast<unsigned char>(rgb::green(pixel)),
+                                           static_cast<unsigned char>(rgb::blue(pixel)),
+                                           static_cast<unsigned char>(rgb::alpha(pixel))};
             std::fwrite(rgba, 1, sizeof rgba, stdout);
         }
     }

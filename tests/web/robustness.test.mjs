@@ -248,14 +248,15 @@ describe('the core to other scripts', () => {
         assert.deepEqual(added, []);
     }));
 
-    // A script that runs before the page's can still reach the core: embind
-    // assigns each entry point to the core's object, through a setter here.
+    // A script that runs before the page's can still reach the core: the
+    // core's script assigns each entry point to the core's object, through a
+    // setter here.
     function catchCore() {
-        Object.defineProperty(Object.prototype, 'redrawPendulum', {
+        Object.defineProperty(Object.prototype, '_redrawPendulum', {
             configurable: true,
             set(entry) {
-                delete Object.prototype.redrawPendulum;
-                this.redrawPendulum = entry;
+                delete Object.prototype._redrawPendulum;
+                this._redrawPendulum = entry;
                 window.caughtCore = this;
             },
         });
@@ -266,17 +267,16 @@ describe('the core to other scripts', () => {
             ['redrawPendulum', 0, 15, 0, 0], ['redrawPendulum', 16, 15, 0, 0], ['redrawPendulum', 5, 14, 0, 0],
             ['redrawPendulum', 5, 26, 0, 0], ['redrawPendulum', 5, 15, -1, 0], ['redrawPendulum', 5, 15, 101, 0],
             ['redrawPendulum', 5, 15, 0, 2], ['redrawPendulum', 5, 15, 0, -1], ['redrawPendulum', 'x', 15, 0, 0],
-            ['formCreate', 4, 15, 0, 0], ['clear', 5, 15, 0, 7], ['tick', 5, 99, 0, 0],
+            ['formCreate', 4, 15, 0, 0], ['clearRun', 5, 15, 0, 7], ['tick', 5, 99, 0, 0],
             ['lengthValue', 16], ['amplitudeValue', 14], ['dampingValue', 101, 0], ['dampingValue', 0, 2],
         ];
         const outcomes = await page.evaluate((list) => list.map(([name, ...args]) => {
             const core = window.caughtCore;
             try {
-                core[name](...args);
+                core[`_${name}`](...args);
                 return `${name}: no error`;
             } catch (error) {
-                const changes = core.changes();
-                return `${name}: ${error.constructor.name}, drawn ${changes.wykres1 !== null || changes.wykres2 !== null}`;
+                return `${name}: ${error.constructor.name}, drawn ${Boolean(core._takeChanges())}`;
             }
         }), calls);
         assert.deepEqual(outcomes, calls.map(([name]) => `${name}: RangeError, drawn false`));
@@ -285,7 +285,7 @@ describe('the core to other scripts', () => {
             let refused = 0;
             for (let i = 0; i < 1000000; ++i) {
                 try {
-                    window.caughtCore.redrawPendulum(5, 15, 0, 2);
+                    window.caughtCore._redrawPendulum(5, 15, 0, 2);
                 } catch {
                     ++refused;
                 }

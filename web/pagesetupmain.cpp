@@ -1,0 +1,12 @@
+// Prints the page's setup (pagetexts.h) as one line of JSON, for the build
+// to write into the page's script; run under node.
+
+#include "pagetexts.h"
+
+#include <cstdio>
+
+int main()
+{
+    std::puts(pagetexts::pageSetup().c_str());
+    return 0;
+}

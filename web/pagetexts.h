@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// What the page shows of the core's texts, as JSON texts (jsontext.h).
+namespace pagetexts {
+
+// Everything the page needs from its start, the same on every load: its
+// texts, the sliders' ranges and the value labels at the sliders' first
+// values, what each run state enables, the caption boxes' limit and the
+// timer's interval. The build writes
+// it into the page's script (pagesetupmain.cpp), so that the page takes it
+// without running the code that makes it.
+std::string pageSetup();
+
+// A slider's value label, its left edge and text, and the name and
+// description screen readers give the slider; for values in range.
+std::string lengthValue(int dlugosc);
+std::string amplitudeValue(int wychyl);
+// The damping label's left edge follows the slider only; the motion choice
+// changes its text and leaves it in place, so both come back and the page
+// takes what the event changes.
+std::string dampingValue(int tlumienie, int ruch);
+
+} // namespace pagetexts
