@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "canvas.h"
-#include "motionmodel.h"
-#include "pendulumpicture.h"
-#include "plot.h"
+#include "drawing/canvas.h"
+#include "drawing/pendulumpicture.h"
+#include "drawing/plot.h"
+#include "model/motionmodel.h"
 
 #include <vector>
 

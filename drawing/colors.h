@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pixelbuffer.h"
+#include "drawing/pixelbuffer.h"
 
 // Colours the pictures and windows use, as fixed RGB values.
 namespace colors {

@@ -1,4 +1,4 @@
-#include "fontfaces.h"
+#include "drawing/fontfaces.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "pendulumpicture.h"
+#include "drawing/pendulumpicture.h"
 
-#include "canvas.h"
-#include "rounding.h"
-#include "wektor.h"
+#include "drawing/canvas.h"
+#include "drawing/rounding.h"
+#include "drawing/wektor.h"
 
 #include <cmath>
 #include <string_view>

@@ -1,11 +1,6 @@
-#include "runcycle.h"
+#include "mainwindow/runcycle.h"
 
-#include "pendulumpicture.h"
-#include "runstate.h"
-
-double czas = 0;
-double kat = 0;
-int przebieg = 0;
+#include "drawing/pendulumpicture.h"
 
 std::string_view runStateName(RunState state)
 {
@@ -29,10 +24,10 @@ StartOutcome RunCycle::start()
 {
     if (!enabled().startAndClear)
         return StartOutcome::Ignored;
-    ++przebieg;
-    if (przebieg > 2)
+    ++m_values.przebieg;
+    if (m_values.przebieg > 2)
         return StartOutcome::Refused;
-    czas = 0;
+    m_values.czas = 0;
     m_state = RunState::Running;
     return StartOutcome::Started;
 }
@@ -41,10 +36,10 @@ void RunCycle::clear(const MotionSettings &settings)
 {
     if (!enabled().startAndClear)
         return;
-    czas = 0;
+    m_values.czas = 0;
     rys_tlo();
     rys_1(settings);
-    przebieg = 0;
+    m_values.przebieg = 0;
 }
 
 void RunCycle::pause()
@@ -70,21 +65,21 @@ void RunCycle::tick(const MotionSettings &settings)
     rys_1(settings);
     rys_2();
     // The step is added in extended precision and the sum kept as a double.
-    czas = static_cast<double>(static_cast<long double>(czas) + 1.0L / 18);
+    m_values.czas = static_cast<double>(static_cast<long double>(m_values.czas) + 1.0L / 18);
 }
 
 void RunCycle::rys_1(const MotionSettings &settings)
 {
-    const MotionState motion = evaluateMotion(settings, czas);
-    kat = motion.kat;
+    const MotionState motion = evaluateMotion(settings, m_values.czas);
+    m_values.kat = motion.kat;
     if (motion.over)
         koniec();
-    drawPendulum(m_wykres1, kat, motion.length);
+    drawPendulum(m_wykres1, m_values.kat, motion.length);
 }
 
 void RunCycle::rys_2()
 {
-    extendTrace(m_wykres2, m_tracePoints, czas, kat, przebieg);
+    extendTrace(m_wykres2, m_tracePoints, m_values.czas, m_values.kat, m_values.przebieg);
 }
 
 void RunCycle::rys_tlo()
@@ -92,8 +87,9 @@ void RunCycle::rys_tlo()
     drawPlotBackground(m_wykres2);
 }
 
+// End of the run: czas := 0, the inputs enabled, "Pauza" and "Kontynuacja" not.
 void RunCycle::koniec()
 {
-    czas = 0;
+    m_values.czas = 0;
     m_state = RunState::Ended;
 }

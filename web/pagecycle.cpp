@@ -2,8 +2,8 @@
 // in, applies the state's enabled controls and timer, and copies what the
 // pictures changed to its canvases.
 
-#include "entrychecks.h"
-#include "runcycle.h"
+#include "mainwindow/runcycle.h"
+#include "web/entrychecks.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>

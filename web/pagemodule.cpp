@@ -1,17 +1,17 @@
 // What the web page asks of the program's core: its texts, the value labels
 // and the names screen readers give the controls. The page only shows them.
 
-#include "accessibletext.h"
-#include "captionlimit.h"
-#include "descriptiontext.h"
-#include "entrychecks.h"
-#include "fontfaces.h"
-#include "helpwindowtext.h"
-#include "producttext.h"
-#include "runtexts.h"
-#include "sliderranges.h"
-#include "valuelabels.h"
-#include "windowtext.h"
+#include "drawing/fontfaces.h"
+#include "help/descriptiontext.h"
+#include "help/helpwindowtext.h"
+#include "help/producttext.h"
+#include "mainwindow/accessibletext.h"
+#include "mainwindow/captionlimit.h"
+#include "mainwindow/runtexts.h"
+#include "mainwindow/sliderranges.h"
+#include "mainwindow/valuelabels.h"
+#include "mainwindow/windowtext.h"
+#include "web/entrychecks.h"
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
