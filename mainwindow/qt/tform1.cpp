@@ -102,8 +102,6 @@ TForm1::TForm1(QWidget *parent)
     FormCreate();
 }
 
-TForm1::~TForm1() = default;
-
 void TForm1::createControls(QWidget *area)
 {
     const QString arial = QStringLiteral("Arial");

@@ -20,7 +20,6 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(QWidget *parent = nullptr);
-    ~TForm1() override;
 
     // The controls, named as in the layout. Each also carries its name as its
     // object name. The window alone sets them up and changes them; the tests
