@@ -2,8 +2,8 @@
 // in, applies the state's enabled controls and timer, and copies what the
 // pictures changed to its canvases straight from the pictures' own pixels.
 
-#include "entrychecks.h"
-#include "runcycle.h"
+#include "mainwindow/runcycle.h"
+#include "web/entrychecks.h"
 
 #include <emscripten/emscripten.h>
 

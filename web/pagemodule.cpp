@@ -2,10 +2,10 @@
 // move, with the names screen readers give the sliders; the page only shows
 // them. Its other texts come with its script (pagetexts.h).
 
-#include "entrychecks.h"
-#include "pageanswer.h"
-#include "pagetexts.h"
-#include "sliderranges.h"
+#include "mainwindow/sliderranges.h"
+#include "web/entrychecks.h"
+#include "web/pageanswer.h"
+#include "web/pagetexts.h"
 
 #include <emscripten/emscripten.h>
 

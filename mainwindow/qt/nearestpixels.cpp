@@ -1,4 +1,4 @@
-#include "nearestpixels.h"
+#include "mainwindow/qt/nearestpixels.h"
 
 #include <vector>
 

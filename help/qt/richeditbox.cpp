@@ -1,4 +1,4 @@
-#include "richeditbox.h"
+#include "help/qt/richeditbox.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "captionlimit.h"
+#include "mainwindow/captionlimit.h"
 
 #include <QPlainTextEdit>
 

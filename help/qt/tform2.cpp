@@ -1,11 +1,12 @@
-#include "tform2.h"
+#include "help/qt/tform2.h"
 
-#include "colors.h"
-#include "widgetfonts.h"
-#include "helpwindow.h"
-#include "helpwindowtext.h"
-#include "productinfo.h"
-#include "toqstring.h"
+#include "drawing/colors.h"
+#include "drawing/qt/widgetfonts.h"
+#include "help/helplayout.h"
+#include "help/helpwindowtext.h"
+#include "help/qt/helpwindow.h"
+#include "help/qt/productinfo.h"
+#include "help/qt/toqstring.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -15,23 +16,23 @@ Tform2::Tform2(QWidget *owner)
     : QDialog(owner)
 {
     QWidget *area = setUpHelpWindow(this, toQString(helpwindowtext::aboutCaption()),
-                                    QSize(396, 265), makeFont(QStringLiteral("MS Sans Serif"), 9));
+                                    helplayout::form2, makeFont(QStringLiteral("MS Sans Serif"), 9));
 
     const QString verdana = QStringLiteral("Verdana");
     const QString arial = QStringLiteral("Arial");
 
-    OKButton = makeOkButton(this, area, QRect(175, 233, 75, 25));
-    Image1 = makeStrip(area, QPoint(0, 0));
+    OKButton = makeOkButton(this, area, placeOf(helplayout::form2, "OKButton"));
+    Image1 = makeStrip(area, placeOf(helplayout::form2, "Image1").topLeft());
     StaticText1 = makeStaticText(area, QStringLiteral("StaticText1"), productinfo::seriesLabel(),
                                  makeFont(verdana, 22, true), colors::clMaroon,
-                                 QRect(293, 44, 95, 30));
+                                 placeOf(helplayout::form2, "StaticText1"));
     StaticText2 = makeStaticText(area, QStringLiteral("StaticText2"), productinfo::programTitle(),
                                  makeFont(verdana, 12, true), colors::clBlack,
-                                 QRect(79, 56, 117, 18));
+                                 placeOf(helplayout::form2, "StaticText2"));
 
     Memo1 = new QPlainTextEdit(productinfo::termsOfUse().join(u'\n'), area);
     Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setGeometry(79, 80, 309, 147);
+    Memo1->setGeometry(placeOf(helplayout::form2, "Memo1"));
     Memo1->setFont(makeFont(arial, 11));
     Memo1->setReadOnly(true);
     Memo1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -44,7 +45,7 @@ Tform2::Tform2(QWidget *owner)
     Memo1->setPalette(white);
     setTabOrder(OKButton, Memo1);
 
-    Label2 = makeCopyrightLabel(area, QStringLiteral("Label2"), QRect(264, 233, 99, 28));
+    Label2 = makeCopyrightLabel(area, QStringLiteral("Label2"), placeOf(helplayout::form2, "Label2"));
     StaticText8 = makeStaticText(area, QStringLiteral("StaticText8"), toQString(helpwindowtext::freeware()),
-                                 makeFont(arial, 11), colors::clRed, QRect(79, 244, 52, 18));
+                                 makeFont(arial, 11), colors::clRed, placeOf(helplayout::form2, "StaticText8"));
 }

@@ -1,8 +1,8 @@
-#include "widgetaccessibility.h"
+#include "mainwindow/qt/widgetaccessibility.h"
 
-#include "captionbox.h"
-#include "captionboxaccessible.h"
-#include "imageview.h"
+#include "mainwindow/qt/captionbox.h"
+#include "mainwindow/qt/captionboxaccessible.h"
+#include "mainwindow/qt/imageview.h"
 
 #include <QAccessibleWidget>
 

@@ -1,12 +1,14 @@
-#include "helpwindow.h"
+#include "help/qt/helpwindow.h"
 
-#include "colors.h"
-#include "helpwindowtext.h"
-#include "widgetfonts.h"
-#include "productinfo.h"
-#include "resourcepaths.h"
-#include "throughimageeffect.h"
-#include "toqstring.h"
+#include "drawing/geometry.h"
+
+#include "drawing/colors.h"
+#include "drawing/qt/throughimageeffect.h"
+#include "drawing/qt/widgetfonts.h"
+#include "help/helpwindowtext.h"
+#include "help/qt/productinfo.h"
+#include "help/qt/toqstring.h"
+#include "resources/qt/resourcepaths.h"
 
 #include <QDialog>
 #include <QFontMetricsF>
@@ -48,9 +50,16 @@ QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, con
 
 } // namespace
 
-QWidget *setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clientSize,
+QRect placeOf(const WindowLayout &layout, std::string_view control)
+{
+    const Rect place = layout.placeOf(control);
+    return QRect(place.x(), place.y(), place.width(), place.height());
+}
+
+QWidget *setUpHelpWindow(QDialog *window, const QString &caption, const WindowLayout &layout,
                          const QFont &font)
 {
+    const QSize clientSize(layout.clientWidth, layout.clientHeight);
     window->setWindowTitle(caption);
     window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);

@@ -1,7 +1,7 @@
-#include "imageview.h"
+#include "mainwindow/qt/imageview.h"
 
-#include "nearestpixels.h"
-#include "widgetaccessibility.h"
+#include "mainwindow/qt/nearestpixels.h"
+#include "mainwindow/qt/widgetaccessibility.h"
 
 #include <QPaintEvent>
 #include <QPainter>

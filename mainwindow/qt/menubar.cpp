@@ -1,4 +1,4 @@
-#include "menubar.h"
+#include "mainwindow/qt/menubar.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "valuescrollbar.h"
+#include "mainwindow/qt/valuescrollbar.h"
 
 #include <QKeyEvent>
 #include <QStyleOptionFocusRect>

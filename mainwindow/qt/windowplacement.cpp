@@ -1,4 +1,4 @@
-#include "windowplacement.h"
+#include "mainwindow/qt/windowplacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

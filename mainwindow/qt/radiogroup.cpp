@@ -1,4 +1,4 @@
-#include "radiogroup.h"
+#include "mainwindow/qt/radiogroup.h"
 
 #include <QButtonGroup>
 

@@ -1,7 +1,7 @@
-#include "errormessage.h"
+#include "mainwindow/qt/errormessage.h"
 
-#include "toqstring.h"
-#include "windowtext.h"
+#include "help/qt/toqstring.h"
+#include "mainwindow/windowtext.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,4 +1,4 @@
-#include "userenvironment.h"
+#include "help/qt/userenvironment.h"
 
 #include <QtGlobal>
 

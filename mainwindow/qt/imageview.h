@@ -1,7 +1,7 @@
 #pragma once
 
-#include "canvas.h"
-#include "canvasimage.h"
+#include "drawing/canvas.h"
+#include "drawing/qt/canvasimage.h"
 
 #include <QAccessible>
 #include <QPainter>

@@ -1,15 +1,16 @@
-#include "tform3.h"
+#include "help/qt/tform3.h"
 
-#include "colors.h"
-#include "descriptiontext.h"
-#include "widgetfonts.h"
-#include "helpwindow.h"
-#include "helpwindowtext.h"
-#include "linklabel.h"
-#include "productinfo.h"
-#include "toqstring.h"
-#include "richeditbox.h"
-#include "userenvironment.h"
+#include "drawing/colors.h"
+#include "drawing/qt/widgetfonts.h"
+#include "help/descriptiontext.h"
+#include "help/helplayout.h"
+#include "help/helpwindowtext.h"
+#include "help/qt/helpwindow.h"
+#include "help/qt/linklabel.h"
+#include "help/qt/productinfo.h"
+#include "help/qt/richeditbox.h"
+#include "help/qt/toqstring.h"
+#include "help/qt/userenvironment.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -28,23 +29,23 @@ Tform3::Tform3(QWidget *owner)
     : QDialog(owner)
 {
     QWidget *area = setUpHelpWindow(this, toQString(helpwindowtext::descriptionCaption()),
-                                    QSize(421, 317), makeFont(QStringLiteral("MS Sans Serif"), 11));
+                                    helplayout::form3, makeFont(QStringLiteral("MS Sans Serif"), 11));
 
     const QString verdana = QStringLiteral("Verdana");
     const QString arial = QStringLiteral("Arial");
 
-    OKButton = makeOkButton(this, area, QRect(199, 284, 75, 25));
-    Image1 = makeStrip(area, QPoint(0, -3));
+    OKButton = makeOkButton(this, area, placeOf(helplayout::form3, "OKButton"));
+    Image1 = makeStrip(area, placeOf(helplayout::form3, "Image1").topLeft());
     StaticText1 = makeStaticText(area, QStringLiteral("StaticText1"), productinfo::programTitle(),
                                  makeFont(verdana, 12, true), colors::clBlack,
-                                 QRect(60, 29, 117, 18));
+                                 placeOf(helplayout::form3, "StaticText1"));
     StaticText2 = makeStaticText(area, QStringLiteral("StaticText2"), productinfo::seriesLabel(),
                                  makeFont(verdana, 22, true), colors::clMaroon,
-                                 QRect(288, 17, 95, 30));
+                                 placeOf(helplayout::form3, "StaticText2"));
 
     RichEdit1 = new RichEditBox(area);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-    RichEdit1->setGeometry(60, 53, 353, 204);
+    RichEdit1->setGeometry(placeOf(helplayout::form3, "RichEdit1"));
     RichEdit1->setReadOnly(true);
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -56,14 +57,14 @@ Tform3::Tform3(QWidget *owner)
     setTabOrder(OKButton, RichEdit1);
 
     StaticText8 = makeStaticText(area, QStringLiteral("StaticText8"), toQString(helpwindowtext::freeware()),
-                                 makeFont(arial, 10), colors::clRed, QRect(56, 263, 47, 17));
-    Label3 = makeCopyrightLabel(area, QStringLiteral("Label3"), QRect(314, 284, 99, 28));
+                                 makeFont(arial, 10), colors::clRed, placeOf(helplayout::form3, "StaticText8"));
+    Label3 = makeCopyrightLabel(area, QStringLiteral("Label3"), placeOf(helplayout::form3, "Label3"));
 
     Label2 = new LinkLabel(productinfo::homePageAddress(), area);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setFont(makeFont(arial, 11, false, true));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label2->setGeometry(8, 295, 142, 14);
+    Label2->setGeometry(placeOf(helplayout::form3, "Label2"));
     Label2->setToolTip(toQString(helpwindowtext::linkHint()));
     Label2->setCursor(Qt::PointingHandCursor);
     connect(Label2, &LinkLabel::clicked, this, &Tform3::Label1Click);

@@ -1,11 +1,9 @@
-#include "accessiblenames.h"
+#include "mainwindow/qt/accessiblenames.h"
 
-#include "accessibletext.h"
-#include "captionbox.h"
-#include "imageview.h"
-#include "numbertext.h"
-#include "radiogroup.h"
-#include "tform1.h"
+#include "help/qt/toqstring.h"
+#include "mainwindow/accessibletext.h"
+#include "mainwindow/qt/numbertext.h"
+#include "mainwindow/qt/tform1.h"
 
 #include <QScrollBar>
 
@@ -15,13 +13,6 @@ void describe(QWidget *widget, const accessibletext::Description &text)
 {
     widget->setAccessibleName(QString::fromStdU16String(text.name));
     widget->setAccessibleDescription(QString::fromStdU16String(text.description));
-}
-
-void describeCondition(CaptionBox *relation, CaptionBox *subscript,
-                       const accessibletext::Description &condition)
-{
-    describe(relation, condition);
-    describe(subscript, accessibletext::conditionSubscript(condition));
 }
 
 } // namespace
@@ -45,13 +36,10 @@ void describeDampingSlider(QScrollBar &tlumienie, int ruch)
 
 void describeForScreenReaders(TForm1 &form)
 {
-    describeLengthSlider(*form.dlugosc);
-    describeAmplitudeSlider(*form.wychyl);
-    describeDampingSlider(*form.tlumienie, form.settings().ruch);
-
-    describe(form.opcje1, accessibletext::motionChoice());
-    describeCondition(form.Memo3, form.Memo4, accessibletext::dampedCondition());
-    describeCondition(form.Memo1, form.Memo2, accessibletext::creepingCondition());
-    describe(form.wykres1, accessibletext::pendulumPicture());
-    describe(form.wykres2, accessibletext::plotPicture());
+    const TForm1::Controls &ui = form.controls();
+    describeLengthSlider(*ui.dlugosc);
+    describeAmplitudeSlider(*ui.wychyl);
+    describeDampingSlider(*ui.tlumienie, form.settings().ruch);
+    for (const accessibletext::ControlDescription &fixed : accessibletext::fixedDescriptions())
+        describe(form.findChild<QWidget *>(toQString(fixed.control)), fixed.description);
 }

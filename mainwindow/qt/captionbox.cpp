@@ -1,7 +1,7 @@
-#include "captionbox.h"
+#include "mainwindow/qt/captionbox.h"
 
-#include "colors.h"
-#include "widgetaccessibility.h"
+#include "drawing/colors.h"
+#include "mainwindow/qt/widgetaccessibility.h"
 
 #include <QKeyEvent>
 #include <QMimeData>

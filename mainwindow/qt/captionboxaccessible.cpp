@@ -1,6 +1,6 @@
-#include "captionboxaccessible.h"
+#include "mainwindow/qt/captionboxaccessible.h"
 
-#include "captionbox.h"
+#include "mainwindow/qt/captionbox.h"
 
 #include <QTextCursor>
 

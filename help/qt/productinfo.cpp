@@ -1,7 +1,7 @@
-#include "productinfo.h"
+#include "help/qt/productinfo.h"
 
-#include "producttext.h"
-#include "toqstring.h"
+#include "help/producttext.h"
+#include "help/qt/toqstring.h"
 
 namespace productinfo {
 

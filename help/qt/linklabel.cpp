@@ -1,4 +1,4 @@
-#include "linklabel.h"
+#include "help/qt/linklabel.h"
 
 #include <QMouseEvent>
 

@@ -1,6 +1,6 @@
-#include "numbertext.h"
+#include "mainwindow/qt/numbertext.h"
 
-#include "numberformat.h"
+#include "mainwindow/numberformat.h"
 
 #include <QLocale>
 

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <QRect>
 #include <QRgb>
+
+#include <string_view>
 
 class QDialog;
 class QFont;
 class QLabel;
 class QPoint;
 class QPushButton;
-class QRect;
 class QSize;
 class QString;
 class QWidget;
+struct WindowLayout;
 
 // Pieces both help windows share.
+
+// The place of the named control in the window's layout.
+QRect placeOf(const WindowLayout &layout, std::string_view control);
 
 // A fixed-size dialog window centred on the screen, with a title bar that
 // offers the system menu and close only, clBtnFace background and the given
@@ -20,7 +26,7 @@ class QWidget;
 // area the controls go on: it fills the window and is painted through an
 // image on a screen of fewer than 24 bits per pixel, as a window's own
 // children cannot be.
-QWidget *setUpHelpWindow(QDialog *window, const QString &caption, const QSize &clientSize,
+QWidget *setUpHelpWindow(QDialog *window, const QString &caption, const WindowLayout &layout,
                          const QFont &font);
 
 // The decorative strip, sized to its picture, with its top-left corner at topLeft.
