@@ -23,11 +23,13 @@ EMSCRIPTEN_KEEPALIVE const char *amplitudeValue(int wychyl)
     return answer(pagetexts::amplitudeValue(wychyl));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *dampingValue(int tlumienie, int ruch)
+// change: 0 the slider moved, 1 the motion was chosen; shownLeft: where the label is.
+EMSCRIPTEN_KEEPALIVE const char *dampingValue(int tlumienie, int ruch, int change, int shownLeft)
 {
     requireInRange(sliderranges::tlumienie, tlumienie);
     requireInRange(sliderranges::ruch, ruch);
-    return answer(pagetexts::dampingValue(tlumienie, ruch));
+    return answer(pagetexts::dampingValue(change == 0 ? DampingChange::Slider : DampingChange::MotionChoice,
+                                          tlumienie, ruch, shownLeft));
 }
 
 } // extern "C"
