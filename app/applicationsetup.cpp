@@ -1,8 +1,8 @@
-#include "applicationsetup.h"
+#include "app/applicationsetup.h"
 
-#include "desktopsetup.h"
-#include "productinfo.h"
-#include "resourcepaths.h"
+#include "app/desktopsetup.h"
+#include "help/qt/productinfo.h"
+#include "resources/qt/resourcepaths.h"
 
 #include <QIcon>
 #include <QPixmapCache>

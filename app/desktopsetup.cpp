@@ -1,6 +1,6 @@
-#include "desktopsetup.h"
+#include "app/desktopsetup.h"
 
-#include "userenvironment.h"
+#include "help/qt/userenvironment.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "applicationsetup.h"
-#include "desktopsetup.h"
-#include "tform1.h"
+#include "app/applicationsetup.h"
+#include "app/desktopsetup.h"
+#include "mainwindow/qt/tform1.h"
 
 int main(int argc, char *argv[])
 {

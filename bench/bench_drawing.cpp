@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include "canvas.h"
-#include "motionmodel.h"
-#include "pendulumpicture.h"
-#include "plot.h"
-#include "runcycle.h"
+#include "drawing/canvas.h"
+#include "drawing/pendulumpicture.h"
+#include "drawing/plot.h"
+#include "mainwindow/runcycle.h"
+#include "model/motionmodel.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "bakedfont.h"
+#include "drawing/bakedfont.h"
 
-#include "fontfaces.h"
+#include "drawing/fontfaces.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvasfont.h"
+#include "drawing/canvasfont.h"
 
 #include <cstdint>
 #include <span>

@@ -1,13 +1,13 @@
-#include "canvas.h"
+#include "drawing/canvas.h"
 
-#include "bakedfont.h"
-#include "ellipseoutline.h"
-#include "fontfaces.h"
-#include "pixeltarget.h"
-#include "polygonfill.h"
-#include "rounding.h"
-#include "thinline.h"
-#include "wideline.h"
+#include "drawing/bakedfont.h"
+#include "drawing/fontfaces.h"
+#include "drawing/raster/ellipseoutline.h"
+#include "drawing/raster/pixeltarget.h"
+#include "drawing/raster/polygonfill.h"
+#include "drawing/raster/thinline.h"
+#include "drawing/raster/wideline.h"
+#include "drawing/rounding.h"
 
 #include <algorithm>
 #include <array>

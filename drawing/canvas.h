@@ -1,9 +1,9 @@
 #pragma once
 
-#include "canvasfont.h"
-#include "colors.h"
-#include "geometry.h"
-#include "pixelbuffer.h"
+#include "drawing/canvasfont.h"
+#include "drawing/colors.h"
+#include "drawing/geometry.h"
+#include "drawing/pixelbuffer.h"
 
 #include <span>
 #include <string_view>

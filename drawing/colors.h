@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rgb.h"
+#include "drawing/rgb.h"
 
 // Colours the pictures and windows use, as fixed RGB values packed as the
 // pictures' pixels.

@@ -1,15 +1,27 @@
-#include "fontfaces.h"
+#include "drawing/fontfaces.h"
 
 #include <algorithm>
 
+std::span<const FaceFamily> faceFamilies()
+{
+    // "Symbol" texts are shown in Unicode Greek (symbolToUnicode), in a serif face.
+    static constexpr FaceFamily families[] = {
+        {u"Arial", u"Liberation Sans", u"Arimo", u"sans-serif"},
+        {u"MS Sans Serif", u"Liberation Sans", u"Arimo", u"sans-serif"},
+        {u"MS Shell Dlg 2", u"Liberation Sans", u"Arimo", u"sans-serif"},
+        {u"Times New Roman", u"Liberation Serif", u"Tinos", u"serif"},
+        {u"Symbol", u"Liberation Serif", u"Tinos", u"serif"},
+        {u"Verdana", u"DejaVu Sans", u"", u"sans-serif"},
+    };
+    return families;
+}
+
 std::u16string substituteFace(std::u16string_view face)
 {
-    if (face == u"Arial" || face == u"MS Sans Serif" || face == u"MS Shell Dlg 2")
-        return u"Liberation Sans";
-    if (face == u"Times New Roman" || face == u"Symbol")
-        return u"Liberation Serif";
-    if (face == u"Verdana")
-        return u"DejaVu Sans";
+    for (const FaceFamily &family : faceFamilies()) {
+        if (family.face == face)
+            return std::u16string(family.freeFace);
+    }
     return std::u16string(face);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <span>
+#include <string_view>
 
 // Integer pixel coordinates, origin at the top-left corner, y growing downwards.
 class Point {
@@ -69,4 +71,29 @@ private:
     int m_y = 0;
     int m_width = 0;
     int m_height = 0;
+};
+
+// Where a control lies in its window's client area. A width and height of 0:
+// the control takes the size its text needs.
+struct ControlPlace {
+    std::string_view name;
+    Rect place;
+};
+
+// A window's client area and its controls, in stacking order, lowest first.
+struct WindowLayout {
+    std::string_view name;
+    int clientWidth;
+    int clientHeight;
+    std::span<const ControlPlace> controls;
+
+    // The place of the named control; every caller names one of the table's.
+    constexpr Rect placeOf(std::string_view control) const
+    {
+        for (const ControlPlace &entry : controls) {
+            if (entry.name == control)
+                return entry.place;
+        }
+        return {};
+    }
 };

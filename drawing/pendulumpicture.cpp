@@ -1,7 +1,7 @@
-#include "pendulumpicture.h"
+#include "drawing/pendulumpicture.h"
 
-#include "rounding.h"
-#include "wektor.h"
+#include "drawing/rounding.h"
+#include "drawing/wektor.h"
 
 #include <cmath>
 #include <string_view>

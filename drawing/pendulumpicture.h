@@ -1,6 +1,6 @@
 #pragma once
 
-#include "canvas.h"
+#include "drawing/canvas.h"
 
 // The pendulum at angle kat (radians, positive with the bob left of the vertical)
 // and length `length` (metres): suspension bar, string, vertical line, angle arc,

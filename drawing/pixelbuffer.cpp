@@ -1,4 +1,4 @@
-#include "pixelbuffer.h"
+#include "drawing/pixelbuffer.h"
 
 #include <algorithm>
 

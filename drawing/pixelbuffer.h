@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rgb.h"
+#include "drawing/rgb.h"
 
 #include <cstddef>
 #include <vector>

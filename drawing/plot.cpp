@@ -1,8 +1,8 @@
-#include "plot.h"
+#include "drawing/plot.h"
 
-#include "canvas.h"
-#include "motionmodel.h"
-#include "rounding.h"
+#include "drawing/canvas.h"
+#include "drawing/rounding.h"
+#include "model/motionmodel.h"
 
 #include <string>
 

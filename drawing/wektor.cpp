@@ -1,7 +1,7 @@
-#include "wektor.h"
+#include "drawing/wektor.h"
 
-#include "canvas.h"
-#include "rounding.h"
+#include "drawing/canvas.h"
+#include "drawing/rounding.h"
 
 #include <array>
 #include <cmath>

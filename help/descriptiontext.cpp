@@ -1,7 +1,7 @@
-#include "descriptiontext.h"
+#include "help/descriptiontext.h"
 
-#include "colors.h"
-#include "producttext.h"
+#include "drawing/colors.h"
+#include "help/producttext.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fontstyle.h"
+#include "help/fontstyle.h"
 
 #include <cstdint>
 #include <optional>

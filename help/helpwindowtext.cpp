@@ -1,4 +1,4 @@
-#include "helpwindowtext.h"
+#include "help/helpwindowtext.h"
 
 namespace helpwindowtext {
 

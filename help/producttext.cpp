@@ -1,4 +1,4 @@
-#include "producttext.h"
+#include "help/producttext.h"
 
 namespace producttext {
 

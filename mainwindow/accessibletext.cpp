@@ -1,7 +1,7 @@
-#include "accessibletext.h"
+#include "mainwindow/accessibletext.h"
 
-#include "motionmodel.h"
-#include "numberformat.h"
+#include "mainwindow/numberformat.h"
+#include "model/motionmodel.h"
 
 namespace accessibletext {
 
@@ -88,6 +88,21 @@ Description plotPicture()
     return {u"Wykres wychylenia w czasie",
             u"Kąt wychylenia theta w stopniach, od minus 30 do 30, w zależności od czasu t w "
             u"sekundach, od 0 do 10. Pierwszy przebieg jest czerwony, drugi niebieski."};
+}
+
+std::vector<ControlDescription> fixedDescriptions()
+{
+    const Description damped = dampedCondition();
+    const Description creeping = creepingCondition();
+    return {
+        {"opcje1", motionChoice()},
+        {"Memo3", damped},
+        {"Memo4", conditionSubscript(damped)},
+        {"Memo1", creeping},
+        {"Memo2", conditionSubscript(creeping)},
+        {"wykres1", pendulumPicture()},
+        {"wykres2", plotPicture()},
+    };
 }
 
 } // namespace accessibletext

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 // The Polish names and descriptions screen readers give the controls that show
 // no text of their own (sliders, caption boxes, pictures) and the motion choice.
@@ -28,5 +30,13 @@ Description conditionSubscript(const Description &condition);
 
 Description pendulumPicture();
 Description plotPicture();
+
+// The names and descriptions that do not change, by control: the motion
+// choice, the captions beside it and the two pictures.
+struct ControlDescription {
+    std::string_view control;
+    Description description;
+};
+std::vector<ControlDescription> fixedDescriptions();
 
 } // namespace accessibletext

@@ -1,4 +1,4 @@
-#include "numberformat.h"
+#include "mainwindow/numberformat.h"
 
 #include <algorithm>
 #include <clocale>

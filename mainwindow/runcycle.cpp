@@ -1,10 +1,4 @@
-#include "runcycle.h"
-
-#include "runstate.h"
-
-double czas = 0;
-double kat = 0;
-int przebieg = 0;
+#include "mainwindow/runcycle.h"
 
 std::string_view runStateName(RunState state)
 {
@@ -27,10 +21,10 @@ StartOutcome RunCycle::start()
 {
     if (!enabled().startAndClear)
         return StartOutcome::Ignored;
-    ++przebieg;
-    if (przebieg > 2)
+    ++m_values.przebieg;
+    if (m_values.przebieg > 2)
         return StartOutcome::Refused;
-    czas = 0;
+    m_values.czas = 0;
     m_state = RunState::Running;
     return StartOutcome::Started;
 }
@@ -39,10 +33,10 @@ void RunCycle::clear(const MotionSettings &settings)
 {
     if (!enabled().startAndClear)
         return;
-    czas = 0;
+    m_values.czas = 0;
     rys_tlo();
     rys_1(settings);
-    przebieg = 0;
+    m_values.przebieg = 0;
 }
 
 void RunCycle::pause()
@@ -68,21 +62,21 @@ void RunCycle::tick(const MotionSettings &settings)
     rys_1(settings);
     rys_2();
     // The step is added in extended precision and the sum kept as a double.
-    czas = static_cast<double>(static_cast<long double>(czas) + 1.0L / 18);
+    m_values.czas = static_cast<double>(static_cast<long double>(m_values.czas) + 1.0L / 18);
 }
 
 void RunCycle::rys_1(const MotionSettings &settings)
 {
-    const MotionState motion = evaluateMotion(settings, czas);
-    kat = motion.kat;
+    const MotionState motion = evaluateMotion(settings, m_values.czas);
+    m_values.kat = motion.kat;
     if (motion.over)
         koniec();
-    m_pendulum.draw(kat, motion.length);
+    m_pendulum.draw(m_values.kat, motion.length);
 }
 
 void RunCycle::rys_2()
 {
-    extendTrace(m_wykres2, m_tracePoints, czas, kat, przebieg);
+    extendTrace(m_wykres2, m_tracePoints, m_values.czas, m_values.kat, m_values.przebieg);
 }
 
 void RunCycle::rys_tlo()
@@ -90,8 +84,9 @@ void RunCycle::rys_tlo()
     drawPlotBackground(m_wykres2);
 }
 
+// End of the run: czas := 0, the inputs enabled, "Pauza" and "Kontynuacja" not.
 void RunCycle::koniec()
 {
-    czas = 0;
+    m_values.czas = 0;
     m_state = RunState::Ended;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "canvas.h"
-#include "motionmodel.h"
-#include "pendulumpicture.h"
-#include "plot.h"
+#include "drawing/canvas.h"
+#include "drawing/pendulumpicture.h"
+#include "drawing/plot.h"
+#include "model/motionmodel.h"
 
 #include <array>
 #include <string_view>
@@ -45,17 +45,41 @@ enum class StartOutcome {
     Ignored,  // "Start" is disabled in this state
 };
 
+// The controls each part of EnabledControls switches, by their names.
+struct ControlSwitch {
+    std::string_view control;
+    bool EnabledControls::*enabledBy;
+};
+
+inline constexpr std::array<ControlSwitch, 8> controlSwitches{{
+    {"dlugosc", &EnabledControls::inputs},
+    {"tlumienie", &EnabledControls::inputs},
+    {"wychyl", &EnabledControls::inputs},
+    {"opcje1", &EnabledControls::inputs},
+    {"Start1", &EnabledControls::startAndClear},
+    {"Wyczy1", &EnabledControls::startAndClear},
+    {"Pauza1", &EnabledControls::pauseAndResume},
+    {"Kontynuacja1", &EnabledControls::pauseAndResume},
+}};
+
+// The run's values, named as the program has always named them.
+struct RunValues {
+    double czas = 0;   // simulated time of the current run [s]
+    double kat = 0;    // current deflection angle [rad], positive with the bob to the left
+    int przebieg = 0;  // runs started since the chart was last cleared, refused ones included
+};
+
 // The commands, the tick and the end of a run, with the two pictures they draw.
 // A shell applies enabled() to its controls and timer after every call, shows
 // the canvases, and passes the settings of its controls to each evaluation of
 // the model. A command that the current state disables changes nothing.
-// The run's time, angle and count are the module's czas, kat and przebieg.
 class RunCycle {
 public:
     RunCycle();
 
     RunState state() const { return m_state; }
     EnabledControls enabled() const { return enabledIn(m_state); }
+    const RunValues &values() const { return m_values; }
 
     Canvas &wykres1() { return m_pendulum.canvas(); }  // the pendulum, 160 x 240
     Canvas &wykres2() { return m_wykres2; }  // the chart, 400 x 250
@@ -77,11 +101,12 @@ public:
     void rys_2();
     // The empty chart.
     void rys_tlo();
-    // End of the run: czas := 0, the inputs enabled, "Pauza" and "Kontynuacja" not.
-    void koniec();
 
 private:
+    void koniec();
+
     RunState m_state = RunState::StartUp;
+    RunValues m_values;
     PendulumPicture m_pendulum;
     Canvas m_wykres2;
     TracePoints m_tracePoints;

@@ -1,7 +1,7 @@
-#include "valuelabels.h"
+#include "mainwindow/valuelabels.h"
 
-#include "motionmodel.h"
-#include "numberformat.h"
+#include "mainwindow/numberformat.h"
+#include "model/motionmodel.h"
 
 ValueLabel lengthLabel(int dlugosc, char16_t decimalPoint)
 {
@@ -21,4 +21,10 @@ int dampingLabelLeft(int tlumienie)
 std::u16string dampingText(int tlumienie, int ruch, char16_t decimalPoint)
 {
     return numberText(dampingRatio(tlumienie, ruch), decimalPoint);
+}
+
+ValueLabel dampingLabel(DampingChange change, int tlumienie, int ruch, int shownLeft, char16_t decimalPoint)
+{
+    const int left = change == DampingChange::Slider ? dampingLabelLeft(tlumienie) : shownLeft;
+    return {left, dampingText(tlumienie, ruch, decimalPoint)};
 }

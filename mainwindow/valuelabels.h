@@ -17,3 +17,7 @@ ValueLabel amplitudeLabel(int wychyl, char16_t decimalPoint);
 // the label where it is.
 int dampingLabelLeft(int tlumienie);
 std::u16string dampingText(int tlumienie, int ruch, char16_t decimalPoint);
+
+enum class DampingChange { Slider, MotionChoice };
+// The damping label after a change, its left edge now at shownLeft.
+ValueLabel dampingLabel(DampingChange change, int tlumienie, int ruch, int shownLeft, char16_t decimalPoint);

@@ -1,6 +1,6 @@
-#include "windowtext.h"
+#include "mainwindow/windowtext.h"
 
-#include "runtexts.h"
+#include "mainwindow/runtexts.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "motionmodel.h"
+#include "model/motionmodel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 namespace {
 
 // The intermediate expressions are evaluated in extended precision and each
-// derived quantity is stored as a double. With that, beta = T * omega0 / 100 is
+// derived quantity is stored as a double. With that, beta = (T / 100) * omega0 is
 // exactly omega0 at T = 100 for every length, so critical damping gives omega = 0.
 struct Derived {
     double length;  // L = D / 10                     [m]
     double omega0;  // sqrt(g / L), g = 9.81          [rad/s]
     double theta0;  // A * 3.1415 / 180               [rad]
-    double beta;    // T * omega0 / 100               [1/s]
+    double beta;    // (T / 100) * omega0             [1/s]
 };
 
 Derived derive(const MotionSettings &s)
@@ -21,7 +21,7 @@ Derived derive(const MotionSettings &s)
     d.length = static_cast<double>(static_cast<long double>(s.dlugosc) / 10);
     d.omega0 = static_cast<double>(std::sqrt(9.81L / d.length));
     d.theta0 = static_cast<double>(static_cast<long double>(s.wychyl) * piApprox / 180);
-    d.beta = static_cast<double>(static_cast<long double>(s.tlumienie) * d.omega0 / 100);
+    d.beta = static_cast<double>(exactDampingRatio(s.tlumienie, 0) * d.omega0);
     return d;
 }
 
@@ -37,11 +37,16 @@ double endTime(const MotionSettings &s, const Derived &d)
 
 } // namespace
 
-double dampingRatio(int tlumienie, int ruch)
+long double exactDampingRatio(int tlumienie, int ruch)
 {
     if (ruch == 1)
-        return static_cast<double>((3.0L * tlumienie + 200) / 100);
-    return static_cast<double>(static_cast<long double>(tlumienie) / 100);
+        return (3.0L * tlumienie + 200) / 100;
+    return static_cast<long double>(tlumienie) / 100;
+}
+
+double dampingRatio(int tlumienie, int ruch)
+{
+    return static_cast<double>(exactDampingRatio(tlumienie, ruch));
 }
 
 double runEndTime(const MotionSettings &settings)

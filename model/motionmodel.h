@@ -21,7 +21,9 @@ inline constexpr double maxRunTime = 9.9;
 inline constexpr long double piApprox = 3.1415L;
 
 // beta / omega0 as the damping setting T gives it for motion M: T / 100 for the
-// damped oscillation, k = (3T + 200) / 100 for the creeping motion.
+// damped oscillation, k = (3T + 200) / 100 for the creeping motion; in extended
+// precision, as the model computes with it, and as a double, as it is shown.
+long double exactDampingRatio(int tlumienie, int ruch);
 double dampingRatio(int tlumienie, int ruch);
 
 MotionState evaluateMotion(const MotionSettings &settings, double czas);

@@ -1,4 +1,4 @@
-#include "entrychecks.h"
+#include "web/entrychecks.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/stack.h>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "motionmodel.h"
-#include "sliderranges.h"
+#include "mainwindow/sliderranges.h"
+#include "model/motionmodel.h"
 
 // Any script on the page can call the core's entry points: each throws a
 // RangeError for a value the window's controls cannot hold, before it draws

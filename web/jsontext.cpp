@@ -1,4 +1,4 @@
-#include "jsontext.h"
+#include "web/jsontext.h"
 
 #include <charconv>
 

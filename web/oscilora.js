@@ -363,33 +363,35 @@
         return answer(Module._amplitudeValue(wychyl.value));
     }
 
-    function dampingValue() {
-        return answer(Module._dampingValue(tlumienie.value, opcje1.itemIndex));
+    // change: 0 the slider moved, 1 the motion was chosen (valuelabels.h).
+    function dampingValue(change) {
+        const shownLeft = parseInt(byId('Label4').style.left, 10);
+        return answer(Module._dampingValue(tlumienie.value, opcje1.itemIndex, change, shownLeft));
     }
 
     function dlugoscChange() {
         const shown = lengthValue();
         moveLabel('lwah', shown);
         describeSlider(dlugosc, shown);
-        page.redrawPendulum();
+        rys_1();
     }
 
     function wychylChange() {
         const shown = amplitudeValue();
         moveLabel('theta', shown);
         describeSlider(wychyl, shown);
-        page.redrawPendulum();
+        rys_1();
     }
 
     function tlumienieChange() {
-        const shown = dampingValue();
+        const shown = dampingValue(0);
         moveLabel('Label4', shown);
         describeSlider(tlumienie, shown);
     }
 
     function opcje1Click() {
-        const shown = dampingValue();
-        setText('Label4', shown.text);
+        const shown = dampingValue(1);
+        moveLabel('Label4', shown);
         describeSlider(tlumienie, shown);
     }
 
@@ -792,7 +794,7 @@
     // Nothing runs, holds or listens any more; the button that starts the
     // program afresh is all that is left.
     function Koniec1Click() {
-        page.stop();
+        stopTimer();
         for (const control of [dlugosc, wychyl, tlumienie, opcje1])
             control.release();
         listening.abort();
@@ -800,8 +802,10 @@
             dialog.close();
         byId('Form1').remove();
         const ended = byId('ended');
-        ended.hidden = false;
+        setText('programEnded', texts.programEnded);
         const restart = byId('restart');
+        restart.textContent = texts.restartProgram;
+        ended.hidden = false;
         restart.addEventListener('click', () => window.location.reload(), { once: true });
         restart.focus();
     }
@@ -810,10 +814,31 @@
 
     let Timer1 = null;
 
-    // Calls an entry point of the core with the controls' settings.
-    function withSettings(entry) {
-        return entry(dlugosc.value, wychyl.value, tlumienie.value, opcje1.itemIndex);
+    // The core's run cycle: one object the page owns, each operation under
+    // its name in the core (mainwindow/runcycle.h, web/pagecycle.cpp).
+    class RunCycle {
+        constructor() {
+            this.core = Module._RunCycle_new();
+        }
+
+        // An entry with the controls' settings, one by one: a tick makes no objects.
+        withSettings(entry) {
+            return entry(this.core, dlugosc.value, wychyl.value, tlumienie.value, opcje1.itemIndex);
+        }
+
+        state() { return Module._RunCycle_state(this.core); }
+        start() { return Module._RunCycle_start(this.core); }
+        clear() { this.withSettings(Module._RunCycle_clear); }
+        pause() { Module._RunCycle_pause(this.core); }
+        resume() { Module._RunCycle_resume(this.core); }
+        tick() { return this.withSettings(Module._RunCycle_tick); }
+        rys_1() { this.withSettings(Module._RunCycle_rys_1); }
+        rys_tlo() { Module._RunCycle_rys_tlo(this.core); }
+        takeChanges() { return Module._RunCycle_takeChanges(this.core); }
+        shownPictures() { return Module._RunCycle_shownPictures(this.core); }
     }
+
+    let cycle = null;
 
     // A canvas showing one of the core's pictures through an image made once
     // over the picture's pixels in the core's memory, which never grows; a
@@ -847,14 +872,14 @@
     let wykres2 = null;
 
     function showPictures() {
-        const fields = new Int32Array(HEAPU8.buffer, Module._shownPictures(), 14);
+        const fields = new Int32Array(HEAPU8.buffer, cycle.shownPictures(), 14);
         wykres1 = new PictureCanvas(byId('wykres1'), fields.subarray(0, 7));
         wykres2 = new PictureCanvas(byId('wykres2'), fields.subarray(7, 14));
     }
 
     // Copies what the core's pictures changed to the canvases, nothing more.
     function showChanges() {
-        if (!Module._takeChanges())
+        if (!cycle.takeChanges())
             return;
         wykres1.show();
         wykres2.show();
@@ -865,66 +890,91 @@
     let shownState = null;
 
     function applyState() {
-        const on = setup.runStates[Module._runState()];
+        const on = setup.runStates[cycle.state()];
         if (on.name === shownState)
             return;
         shownState = on.name;
-        for (const control of [dlugosc, tlumienie, wychyl, opcje1])
-            control.enabled = on.inputs;
-        for (const id of ['Start1', 'Wyczy1'])
-            setEnabled(byId(id), on.startAndClear);
-        for (const id of ['Pauza1', 'Kontynuacja1'])
-            setEnabled(byId(id), on.pauseAndResume);
+        const inputs = { dlugosc, wychyl, tlumienie, opcje1 };
+        for (const [id, enabled] of Object.entries(on.controls)) {
+            if (id in inputs)
+                inputs[id].enabled = enabled;
+            else
+                setEnabled(byId(id), enabled);
+        }
         if (on.timer && Timer1 === null)
             Timer1 = setInterval(Timer1Timer, setup.tickInterval);
         else if (!on.timer && Timer1 !== null)
-            page.stop();
+            stopTimer();
         document.documentElement.dataset.state = on.name;
     }
 
     function Timer1Timer() {
-        const stateChanged = withSettings(Module._tick);
+        const stateChanged = cycle.tick();
         showChanges();
         if (stateChanged)
             applyState();
     }
 
     function Start1Click() {
-        if (Module._startRun())
+        if (cycle.start())
             applyState();
         else
             showErrorMessage();
     }
 
     function Wyczy1Click() {
-        withSettings(Module._clearRun);
+        cycle.clear();
         showChanges();
         applyState();
     }
 
     function Pauza1Click() {
-        Module._pauseRun();
+        cycle.pause();
         applyState();
     }
 
     function Kontynuacja1Click() {
-        Module._resumeRun();
+        cycle.resume();
         applyState();
     }
 
-    const page = {
-        redrawPendulum() {
-            withSettings(Module._redrawPendulum);
-            showChanges();
-            applyState();
-        },
-        stop() {
-            clearInterval(Timer1);
-            Timer1 = null;
-        },
-    };
+    // A new length or amplitude: the pendulum at the current time.
+    function rys_1() {
+        cycle.rys_1();
+        showChanges();
+        applyState();
+    }
+
+    function stopTimer() {
+        clearInterval(Timer1);
+        Timer1 = null;
+    }
+
+    // Every control at its place in the windows' layout, and the style
+    // sheet's faces and colours, all as the core has them.
+    function applyLayout() {
+        const root = document.documentElement.style;
+        for (const [name, value] of Object.entries(setup.style))
+            root.setProperty(name, value);
+        const clients = { Form1: byId('client'), form3: byId('form3').querySelector('.client'),
+            form2: byId('form2').querySelector('.client') };
+        for (const [name, window] of Object.entries(setup.layout)) {
+            clients[name].style.width = `${window.width}px`;
+            clients[name].style.height = `${window.height}px`;
+            for (const [id, [left, top, width, height]] of Object.entries(window.controls)) {
+                const style = byId(id).style;
+                style.left = `${left}px`;
+                style.top = `${top}px`;
+                if (width > 0) {
+                    style.width = `${width}px`;
+                    style.height = `${height}px`;
+                }
+            }
+        }
+    }
 
     function start() {
+        applyLayout();
         showTexts();
         setUpControls();
         setUpDialogs();
@@ -938,8 +988,11 @@
             Oprogramie1: Oprogramie1Click,
         });
         keepTouchesInPlace();
+        cycle = new RunCycle();
         showPictures();
-        withSettings(Module._formCreate);
+        // Start-up: the empty chart first, then the pendulum at its full amplitude.
+        cycle.rys_tlo();
+        cycle.rys_1();
         showChanges();
         applyState();
         listen(window, 'resize', fitToScreen);

@@ -1,4 +1,4 @@
-#include "pageanswer.h"
+#include "web/pageanswer.h"
 
 #include <utility>
 

@@ -1,21 +1,15 @@
-// The run cycle for the web page: the page passes its settings and commands
-// in, applies the state's enabled controls and timer, and copies what the
-// pictures changed to its canvases straight from the pictures' own pixels.
+// The run cycle for the web page: the page owns one, passes its settings and
+// commands in, applies the state's enabled controls and timer, and copies what
+// the pictures changed to its canvases straight from the pictures' own pixels.
 
-#include "entrychecks.h"
-#include "runcycle.h"
+#include "mainwindow/runcycle.h"
+#include "web/entrychecks.h"
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 
 namespace {
-
-RunCycle &cycle()
-{
-    static RunCycle instance;
-    return instance;
-}
 
 // Where the page finds a picture: the address of its pixels (bytes R, G, B,
 // A, row after row), its size, and the area changed since the page last
@@ -31,8 +25,6 @@ struct ShownPicture {
     std::int32_t changedHeight;
 };
 
-ShownPicture shown[2];
-
 bool takeChanges(ShownPicture &shown, Canvas &canvas)
 {
     const PixelBuffer &pixels = canvas.pixels();
@@ -46,71 +38,80 @@ bool takeChanges(ShownPicture &shown, Canvas &canvas)
 
 } // namespace
 
+// A run cycle as the page holds it: the core's object and where the page
+// finds its pictures.
+struct PageRunCycle {
+    RunCycle cycle;
+    ShownPicture shown[2];
+};
+
+// Each operation of RunCycle under its own name, for the page's one object.
 extern "C" {
 
-// The pendulum's and the chart's fields, seven numbers each.
-EMSCRIPTEN_KEEPALIVE const ShownPicture *shownPictures()
+EMSCRIPTEN_KEEPALIVE PageRunCycle *RunCycle_new()
 {
-    return shown;
+    return new PageRunCycle;
+}
+
+// The pendulum's and the chart's fields, seven numbers each.
+EMSCRIPTEN_KEEPALIVE const ShownPicture *RunCycle_shownPictures(PageRunCycle *page)
+{
+    return page->shown;
 }
 
 // Fills in what each picture changed since the last call; true when either did.
-EMSCRIPTEN_KEEPALIVE bool takeChanges()
+EMSCRIPTEN_KEEPALIVE bool RunCycle_takeChanges(PageRunCycle *page)
 {
-    const bool pendulum = takeChanges(shown[0], cycle().wykres1());
-    const bool chart = takeChanges(shown[1], cycle().wykres2());
+    const bool pendulum = takeChanges(page->shown[0], page->cycle.wykres1());
+    const bool chart = takeChanges(page->shown[1], page->cycle.wykres2());
     return pendulum || chart;
 }
 
 // The state's number; the page has what each state enables (pagetexts.h).
-EMSCRIPTEN_KEEPALIVE int runState()
+EMSCRIPTEN_KEEPALIVE int RunCycle_state(PageRunCycle *page)
 {
-    return static_cast<int>(cycle().state());
-}
-
-// Start-up: the empty chart first, then the pendulum at its full amplitude.
-EMSCRIPTEN_KEEPALIVE void formCreate(int dlugosc, int wychyl, int tlumienie, int ruch)
-{
-    const MotionSettings settings = checkedSettings(dlugosc, wychyl, tlumienie, ruch);
-    cycle().rys_tlo();
-    cycle().rys_1(settings);
+    return static_cast<int>(page->cycle.state());
 }
 
 // "Start": false when a third trace is refused.
-EMSCRIPTEN_KEEPALIVE bool startRun()
+EMSCRIPTEN_KEEPALIVE bool RunCycle_start(PageRunCycle *page)
 {
-    return cycle().start() != StartOutcome::Refused;
+    return page->cycle.start() != StartOutcome::Refused;
 }
 
-EMSCRIPTEN_KEEPALIVE void clearRun(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE void RunCycle_clear(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch)
 {
-    cycle().clear(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
+    page->cycle.clear(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
 }
 
-EMSCRIPTEN_KEEPALIVE void pauseRun()
+EMSCRIPTEN_KEEPALIVE void RunCycle_pause(PageRunCycle *page)
 {
-    cycle().pause();
+    page->cycle.pause();
 }
 
-EMSCRIPTEN_KEEPALIVE void resumeRun()
+EMSCRIPTEN_KEEPALIVE void RunCycle_resume(PageRunCycle *page)
 {
-    cycle().resume();
+    page->cycle.resume();
 }
 
 // One tick: true when it changed the state (the run ended), so that the page
 // looks at the enabled controls only then.
-EMSCRIPTEN_KEEPALIVE bool tick(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE bool RunCycle_tick(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch)
 {
     const MotionSettings settings = checkedSettings(dlugosc, wychyl, tlumienie, ruch);
-    const RunState before = cycle().state();
-    cycle().tick(settings);
-    return cycle().state() != before;
+    const RunState before = page->cycle.state();
+    page->cycle.tick(settings);
+    return page->cycle.state() != before;
 }
 
-// A new length or amplitude redraws the pendulum at the current time.
-EMSCRIPTEN_KEEPALIVE void redrawPendulum(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE void RunCycle_rys_1(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch)
 {
-    cycle().rys_1(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
+    page->cycle.rys_1(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
+}
+
+EMSCRIPTEN_KEEPALIVE void RunCycle_rys_tlo(PageRunCycle *page)
+{
+    page->cycle.rys_tlo();
 }
 
 } // extern "C"

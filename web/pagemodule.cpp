@@ -2,10 +2,10 @@
 // move, with the names screen readers give the sliders; the page only shows
 // them. Its other texts come with its script (pagetexts.h).
 
-#include "entrychecks.h"
-#include "pageanswer.h"
-#include "pagetexts.h"
-#include "sliderranges.h"
+#include "mainwindow/sliderranges.h"
+#include "web/entrychecks.h"
+#include "web/pageanswer.h"
+#include "web/pagetexts.h"
 
 #include <emscripten/emscripten.h>
 
@@ -23,11 +23,13 @@ EMSCRIPTEN_KEEPALIVE const char *amplitudeValue(int wychyl)
     return answer(pagetexts::amplitudeValue(wychyl));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *dampingValue(int tlumienie, int ruch)
+// change: 0 the slider moved, 1 the motion was chosen; shownLeft: where the label is.
+EMSCRIPTEN_KEEPALIVE const char *dampingValue(int tlumienie, int ruch, int change, int shownLeft)
 {
     requireInRange(sliderranges::tlumienie, tlumienie);
     requireInRange(sliderranges::ruch, ruch);
-    return answer(pagetexts::dampingValue(tlumienie, ruch));
+    return answer(pagetexts::dampingValue(change == 0 ? DampingChange::Slider : DampingChange::MotionChoice,
+                                          tlumienie, ruch, shownLeft));
 }
 
 } // extern "C"

@@ -1,18 +1,22 @@
-#include "pagetexts.h"
+#include "web/pagetexts.h"
 
-#include "accessibletext.h"
-#include "captionlimit.h"
-#include "descriptiontext.h"
-#include "fontfaces.h"
-#include "helpwindowtext.h"
-#include "jsontext.h"
-#include "producttext.h"
-#include "runcycle.h"
-#include "runtexts.h"
-#include "sliderranges.h"
-#include "valuelabels.h"
-#include "windowtext.h"
+#include "drawing/colors.h"
+#include "drawing/fontfaces.h"
+#include "help/descriptiontext.h"
+#include "help/helplayout.h"
+#include "help/helpwindowtext.h"
+#include "help/producttext.h"
+#include "mainwindow/accessibletext.h"
+#include "mainwindow/captionlimit.h"
+#include "mainwindow/runcycle.h"
+#include "mainwindow/runtexts.h"
+#include "mainwindow/sliderranges.h"
+#include "mainwindow/valuelabels.h"
+#include "mainwindow/windowlayout.h"
+#include "mainwindow/windowtext.h"
+#include "web/jsontext.h"
 
+#include <algorithm>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -107,21 +111,10 @@ void writeHelpTexts(JsonText &json)
 
 void writeAccessibleNames(JsonText &json)
 {
-    const accessibletext::Description damped = accessibletext::dampedCondition();
-    const accessibletext::Description creeping = accessibletext::creepingCondition();
-    const std::pair<std::string_view, accessibletext::Description> names[] = {
-        {"opcje1", accessibletext::motionChoice()},
-        {"Memo3", damped},
-        {"Memo4", accessibletext::conditionSubscript(damped)},
-        {"Memo1", creeping},
-        {"Memo2", accessibletext::conditionSubscript(creeping)},
-        {"wykres1", accessibletext::pendulumPicture()},
-        {"wykres2", accessibletext::plotPicture()},
-    };
     json.key("accessible").beginObject();
-    for (const auto &[id, description] : names) {
-        json.key(id);
-        writeDescription(json, description);
+    for (const accessibletext::ControlDescription &fixed : accessibletext::fixedDescriptions()) {
+        json.key(fixed.control);
+        writeDescription(json, fixed.description);
     }
     json.endObject();
 }
@@ -131,7 +124,9 @@ void writeTexts(JsonText &json)
     json.key("texts").beginObject();
     json.field("title", producttext::programTitle())
         .field("errorCaption", windowtext::errorCaption())
-        .field("thirdStartMessage", runtexts::refusedStart);
+        .field("thirdStartMessage", runtexts::refusedStart)
+        .field("programEnded", runtexts::programEnded)
+        .field("restartProgram", runtexts::restartProgram);
     writeControlTexts(json, "captions", windowtext::captions());
     writeControlTexts(json, "motionChoice", windowtext::motionChoice());
     writeControlTexts(json, "menu", windowtext::menu());
@@ -170,28 +165,80 @@ void writeAmplitudeValue(JsonText &json, int wychyl)
                accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum));
 }
 
-void writeDampingValue(JsonText &json, int tlumienie, int ruch)
+void writeDampingValue(JsonText &json, DampingChange change, int tlumienie, int ruch, int shownLeft)
 {
     constexpr SliderRange range = sliderranges::tlumienie;
-    writeValue(json, {dampingLabelLeft(tlumienie), dampingText(tlumienie, ruch, decimalPoint)},
+    writeValue(json, dampingLabel(change, tlumienie, ruch, shownLeft, decimalPoint),
                accessibletext::dampingSlider(tlumienie, ruch, range.minimum, range.maximum, decimalPoint));
 }
 
-// What each run state enables, with its name, by the state's number.
+// What each run state enables, by the state's number: its name, the timer,
+// and each control the state switches, by its id.
 void writeRunStates(JsonText &json)
 {
     json.key("runStates").beginArray();
     for (std::size_t state = 0; state < runStateTable.size(); ++state) {
         const EnabledControls on = runStateTable[state];
-        json.beginObject()
-            .field("name", runStateName(static_cast<RunState>(state)))
-            .field("inputs", on.inputs)
-            .field("startAndClear", on.startAndClear)
-            .field("pauseAndResume", on.pauseAndResume)
-            .field("timer", on.timer)
-            .endObject();
+        json.beginObject().field("name", runStateName(static_cast<RunState>(state))).field("timer", on.timer);
+        json.key("controls").beginObject();
+        for (const ControlSwitch &entry : controlSwitches)
+            json.field(entry.control, on.*entry.enabledBy);
+        json.endObject().endObject();
     }
     json.endArray();
+}
+
+// Each window's client area and its controls' places, by the elements' ids:
+// the main window's controls by their names, a help window's prefixed with
+// the window's.
+void writeLayout(JsonText &json, const WindowLayout &layout, bool prefixed)
+{
+    json.key(layout.name).beginObject().field("width", layout.clientWidth).field("height", layout.clientHeight);
+    json.key("controls").beginObject();
+    for (const ControlPlace &entry : layout.controls) {
+        const std::string id = prefixed ? std::string(layout.name) + "_" + std::string(entry.name) : std::string(entry.name);
+        const Rect &place = entry.place;
+        json.key(id).beginArray().value(place.x()).value(place.y()).value(place.width()).value(place.height()).endArray();
+    }
+    json.endObject().endObject();
+}
+
+void writeLayouts(JsonText &json)
+{
+    json.key("layout").beginObject();
+    writeLayout(json, windowlayout::form1, false);
+    writeLayout(json, helplayout::form3, true);
+    writeLayout(json, helplayout::form2, true);
+    json.endObject();
+}
+
+// The style sheet's font families, one for each classic face the windows
+// name (--font-Arial, --font-MS-Sans-Serif, ...), and the windows' colours.
+void writeStyle(JsonText &json)
+{
+    json.key("style").beginObject();
+    for (const FaceFamily &family : faceFamilies()) {
+        std::string name = "--font-";
+        for (const char16_t c : family.face)
+            name += c == u' ' ? '-' : static_cast<char>(c);
+        // Led by the classic face the free face stands in for first, as
+        // "Arial" for "MS Sans Serif" and "Times New Roman" for "Symbol".
+        const auto twin = std::find_if(faceFamilies().begin(), faceFamilies().end(),
+                                       [&](const FaceFamily &other) { return other.freeFace == family.freeFace; });
+        std::u16string families = u"\"" + std::u16string(twin->face) + u"\", ";
+        families += u"\"" + std::u16string(family.freeFace) + u"\", ";
+        if (!family.sameDesign.empty())
+            families += u"\"" + std::u16string(family.sameDesign) + u"\", ";
+        families += family.generic;
+        json.field(name, families);
+    }
+    for (const auto &[name, colour] : {std::pair<std::string_view, Rgb>{"--clBtnFace", colors::clBtnFace},
+                                       {"--clWindowText", colors::clWindowText},
+                                       {"--clMaroon", colors::clMaroon},
+                                       {"--clRed", colors::clRed},
+                                       {"--clWhite", colors::clWhite}})
+        json.field(name, cssColour(rgb::argb(colour)));
+    json.endObject();
 }
 
 // The value labels as the page first shows them, each slider at its minimum
@@ -201,7 +248,8 @@ void writeFirstValues(JsonText &json)
     json.key("values").beginObject();
     writeLengthValue(json.key("dlugosc"), sliderranges::dlugosc.minimum);
     writeAmplitudeValue(json.key("wychyl"), sliderranges::wychyl.minimum);
-    writeDampingValue(json.key("tlumienie"), sliderranges::tlumienie.minimum, sliderranges::ruch.minimum);
+    writeDampingValue(json.key("tlumienie"), DampingChange::MotionChoice, sliderranges::tlumienie.minimum,
+                      sliderranges::ruch.minimum, windowlayout::form1.placeOf("Label4").x());
     json.endObject();
 }
 
@@ -215,6 +263,8 @@ std::string pageSetup()
     writeSliderRanges(json);
     writeFirstValues(json);
     writeRunStates(json);
+    writeLayouts(json);
+    writeStyle(json);
     json.field("captionMaxLength", captionMaxLength).field("tickInterval", tickInterval).endObject();
     return json.text();
 }
@@ -233,10 +283,10 @@ std::string amplitudeValue(int wychyl)
     return json.text();
 }
 
-std::string dampingValue(int tlumienie, int ruch)
+std::string dampingValue(DampingChange change, int tlumienie, int ruch, int shownLeft)
 {
     JsonText json;
-    writeDampingValue(json, tlumienie, ruch);
+    writeDampingValue(json, change, tlumienie, ruch, shownLeft);
     return json.text();
 }
 

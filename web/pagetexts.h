@@ -1,5 +1,7 @@
 #pragma once
 
+#include "mainwindow/valuelabels.h"
+
 #include <string>
 
 // What the page shows of the core's texts, as JSON texts (jsontext.h).
@@ -17,9 +19,8 @@ std::string pageSetup();
 // description screen readers give the slider; for values in range.
 std::string lengthValue(int dlugosc);
 std::string amplitudeValue(int wychyl);
-// The damping label's left edge follows the slider only; the motion choice
-// changes its text and leaves it in place, so both come back and the page
-// takes what the event changes.
-std::string dampingValue(int tlumienie, int ruch);
+// The damping label after a change of the slider or of the motion choice,
+// with its left edge now at shownLeft.
+std::string dampingValue(DampingChange change, int tlumienie, int ruch, int shownLeft);
 
 } // namespace pagetexts

@@ -1,4 +1,4 @@
-#include "barewindow.h"
+#include "bench/app/barewindow.h"
 
 #include <QGroupBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The bare window on its own, as a program: the baseline of
 // bench/startup_instructions.sh.
 
-#include "barewindow.h"
+#include "bench/app/barewindow.h"
 
 #include <QApplication>
 

@@ -2,12 +2,11 @@
 // memory after start-up, each against a bare Qt window with the same kinds of
 // widgets where that makes sense. Headless (offscreen platform).
 
-#include "applicationsetup.h"
-#include "barewindow.h"
-#include "firstframewatcher.h"
-#include "imageview.h"
-#include "runstate.h"
-#include "tform1.h"
+#include "app/applicationsetup.h"
+#include "bench/app/barewindow.h"
+#include "bench/app/firstframewatcher.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/tform1.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,13 +25,6 @@
 
 namespace {
 
-void resetRunState()
-{
-    czas = 0;
-    kat = 0;
-    przebieg = 0;
-}
-
 // The repaints asked for so far, as the event loop delivers them.
 void deliverRepaints()
 {
@@ -44,13 +36,12 @@ void deliverRepaints()
 void BM_Timer1Timer(benchmark::State &state)
 {
     const bool repaint = state.range(0) != 0;
-    resetRunState();
     TForm1 form;
     FirstFrameWatcher().waitForFirstFrame(form);
     form.Start1Click();
     deliverRepaints();
     for (auto _ : state) {
-        if (!form.Timer1->isActive()) {
+        if (!form.controls().Timer1->isActive()) {
             // The run has ended: the next one, red again on a clean chart.
             state.PauseTiming();
             form.Wyczy1Click();
@@ -71,8 +62,7 @@ template <class Window>
 void BM_StartUp(benchmark::State &state)
 {
     for (auto _ : state) {
-        resetRunState();
-        std::optional<FirstFrameWatcher> watcher(std::in_place);
+            std::optional<FirstFrameWatcher> watcher(std::in_place);
         std::optional<Window> window(std::in_place);
         if (!window->isVisible())
             window->show();
@@ -93,7 +83,6 @@ BENCHMARK(BM_StartUp<BareWindow>)->Name("BM_StartUp/bare")->Unit(benchmark::kMil
 // paused. Its processor time is what the program costs while nothing happens.
 void BM_IdleEventLoop(benchmark::State &state)
 {
-    resetRunState();
     TForm1 form;
     FirstFrameWatcher().waitForFirstFrame(form);
     if (state.range(0) != 0) {

@@ -1,4 +1,4 @@
-#include "firstframewatcher.h"
+#include "bench/app/firstframewatcher.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -4,10 +4,10 @@
 // bench/tick_instructions.sh counts the instructions of wholeRun() under
 // callgrind, so start-up and shut-down stay out of the count.
 
-#include "applicationsetup.h"
-#include "firstframewatcher.h"
-#include "imageview.h"
-#include "tform1.h"
+#include "app/applicationsetup.h"
+#include "bench/app/firstframewatcher.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/tform1.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -35,7 +35,7 @@ protected:
 [[gnu::noinline]] int wholeRun(TForm1 &form)
 {
     int ticks = 0;
-    while (form.Timer1->isActive()) {
+    while (form.controls().Timer1->isActive()) {
         form.Timer1Timer();
         // The repaint the tick asked for, as the event loop would deliver it.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -59,7 +59,7 @@ int main(int argc, char *argv[])
     form.Start1Click();
     // The controls "Start" disabled are repainted before the count begins.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-    const PaintCounter pendulum(*form.wykres1);
+    const PaintCounter pendulum(*form.controls().wykres1);
     const int ticks = wholeRun(form);
     std::printf("%d %d\n", ticks, pendulum.paints);
     return 0;

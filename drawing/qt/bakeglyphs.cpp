@@ -1,4 +1,4 @@
-#include "glyphbaker.h"
+#include "drawing/qt/glyphbaker.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "canvasimage.h"
+#include "drawing/qt/canvasimage.h"
 
 QImage canvasImage(const Canvas &canvas)
 {

@@ -1,4 +1,4 @@
-#include "throughimageeffect.h"
+#include "drawing/qt/throughimageeffect.h"
 
 #include <QPainter>
 #include <QScreen>

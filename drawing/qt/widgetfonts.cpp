@@ -1,6 +1,6 @@
-#include "widgetfonts.h"
+#include "drawing/qt/widgetfonts.h"
 
-#include "fontfaces.h"
+#include "drawing/fontfaces.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "ellipseoutline.h"
+#include "drawing/raster/ellipseoutline.h"
 
 namespace {
 

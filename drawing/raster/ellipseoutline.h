@@ -1,6 +1,6 @@
 #pragma once
 
-#include "geometry.h"
+#include "drawing/geometry.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry.h"
-#include "pixelbuffer.h"
+#include "drawing/geometry.h"
+#include "drawing/pixelbuffer.h"
 
 #include <algorithm>
 #include <climits>

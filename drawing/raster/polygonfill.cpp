@@ -1,6 +1,6 @@
-#include "polygonfill.h"
+#include "drawing/raster/polygonfill.h"
 
-#include "intdiv.h"
+#include "drawing/raster/intdiv.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry.h"
-#include "pixeltarget.h"
+#include "drawing/geometry.h"
+#include "drawing/raster/pixeltarget.h"
 
 #include <span>
 

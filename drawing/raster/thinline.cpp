@@ -1,6 +1,6 @@
-#include "thinline.h"
+#include "drawing/raster/thinline.h"
 
-#include "intdiv.h"
+#include "drawing/raster/intdiv.h"
 
 #include <cstdlib>
 

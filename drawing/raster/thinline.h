@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry.h"
-#include "pixeltarget.h"
+#include "drawing/geometry.h"
+#include "drawing/raster/pixeltarget.h"
 
 // One-pixel line from `from` towards `to`: the start pixel is drawn, the end pixel
 // is not. Steps along the major axis (y on exact diagonals); each step takes the

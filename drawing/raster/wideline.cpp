@@ -1,6 +1,6 @@
-#include "wideline.h"
+#include "drawing/raster/wideline.h"
 
-#include "polygonfill.h"
+#include "drawing/raster/polygonfill.h"
 
 #include <algorithm>
 #include <array>

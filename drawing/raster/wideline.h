@@ -1,7 +1,7 @@
 #pragma once
 
-#include "geometry.h"
-#include "pixeltarget.h"
+#include "drawing/geometry.h"
+#include "drawing/raster/pixeltarget.h"
 
 // Line of a pen `width` pixels wide (2 in this program): a width x width block
 // up and left of each end point (x - width/2 ...), joined by the body of the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "applicationsetup.h"
+#include "app/applicationsetup.h"
 
 #include <QTest>
 

@@ -1,9 +1,9 @@
 #include <QTest>
 
-#include "applicationsetup.h"
-#include "linklabel.h"
-#include "productinfo.h"
-#include "tform3.h"
+#include "app/applicationsetup.h"
+#include "help/qt/linklabel.h"
+#include "help/qt/productinfo.h"
+#include "help/qt/tform3.h"
 
 #include <QFile>
 #include <QRegularExpression>

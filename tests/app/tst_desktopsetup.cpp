@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "captionbox.h"
-#include "desktopsetup.h"
+#include "app/desktopsetup.h"
+#include "mainwindow/qt/captionbox.h"
 
 #include <QMenu>
 

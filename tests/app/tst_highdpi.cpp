@@ -1,11 +1,11 @@
 #include <QTest>
 
-#include "programtestmain.h"
-#include "errormessage.h"
-#include "richeditbox.h"
-#include "tform1.h"
-#include "tform2.h"
-#include "tform3.h"
+#include "help/qt/richeditbox.h"
+#include "help/qt/tform2.h"
+#include "help/qt/tform3.h"
+#include "mainwindow/qt/errormessage.h"
+#include "mainwindow/qt/tform1.h"
+#include "tests/app/programtestmain.h"
 
 #include <QApplication>
 #include <QTextBlock>

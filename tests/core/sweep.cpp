@@ -3,9 +3,9 @@
 // pixels of both pictures. Built natively and as WebAssembly from this one
 // source; the two outputs must be identical.
 
-#include "motionmodel.h"
-#include "pixelbuffer.h"
-#include "runcycle.h"
+#include "drawing/pixelbuffer.h"
+#include "mainwindow/runcycle.h"
+#include "model/motionmodel.h"
 
 #include <array>
 #include <cinttypes>

@@ -1,6 +1,6 @@
-#include "callreplay.h"
+#include "tests/drawing/callreplay.h"
 
-#include "canvasimage.h"
+#include "drawing/qt/canvasimage.h"
 
 #include <QColor>
 #include <QHash>

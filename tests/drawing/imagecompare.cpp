@@ -1,4 +1,4 @@
-#include "imagecompare.h"
+#include "tests/drawing/imagecompare.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,12 +1,12 @@
 #include <QTest>
 
-#include "canvas.h"
-#include "canvasimage.h"
-#include "fontfaces.h"
-#include "glyphbaker.h"
-#include "imagecompare.h"
-#include "textsample.h"
-#include "widgetfonts.h"
+#include "drawing/canvas.h"
+#include "drawing/fontfaces.h"
+#include "drawing/qt/canvasimage.h"
+#include "drawing/qt/glyphbaker.h"
+#include "drawing/qt/widgetfonts.h"
+#include "tests/drawing/imagecompare.h"
+#include "tests/drawing/textsample.h"
 
 #include <QDir>
 #include <QFile>

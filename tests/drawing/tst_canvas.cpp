@@ -1,11 +1,11 @@
 #include <QTest>
 
-#include "bakedfont.h"
-#include "callreplay.h"
-#include "canvas.h"
-#include "canvasimage.h"
-#include "imagecompare.h"
-#include "textsample.h"
+#include "drawing/bakedfont.h"
+#include "drawing/canvas.h"
+#include "drawing/qt/canvasimage.h"
+#include "tests/drawing/callreplay.h"
+#include "tests/drawing/imagecompare.h"
+#include "tests/drawing/textsample.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "canvas.h"
-#include "canvasimage.h"
-#include "imagecompare.h"
-#include "pendulumpicture.h"
-#include "wektor.h"
+#include "drawing/canvas.h"
+#include "drawing/pendulumpicture.h"
+#include "drawing/qt/canvasimage.h"
+#include "drawing/wektor.h"
+#include "tests/drawing/imagecompare.h"
 
 #include <cmath>
 

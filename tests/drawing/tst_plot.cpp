@@ -1,10 +1,10 @@
 #include <QTest>
 
-#include "canvas.h"
-#include "canvasimage.h"
-#include "imagecompare.h"
-#include "motionmodel.h"
-#include "plot.h"
+#include "drawing/canvas.h"
+#include "drawing/plot.h"
+#include "drawing/qt/canvasimage.h"
+#include "model/motionmodel.h"
+#include "tests/drawing/imagecompare.h"
 
 namespace {
 

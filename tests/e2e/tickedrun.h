@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tform1.h"
-#include "xdisplay.h"
+#include "mainwindow/qt/tform1.h"
+#include "tests/e2e/xdisplay.h"
 
 #include <QAction>
 #include <QTimer>
@@ -11,8 +11,8 @@
 inline void runTicked(TForm1 &form, int ticks = 1000)
 {
     form.Start1Click();
-    form.Timer1->stop();
-    for (int i = 0; i < ticks && form.Pauza1->isEnabled(); ++i) {
+    form.controls().Timer1->stop();
+    for (int i = 0; i < ticks && form.controls().Pauza1->isEnabled(); ++i) {
         form.Timer1Timer();
         xdisplay::settle();
     }

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "errormessage.h"
+#include "mainwindow/qt/errormessage.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,9 +1,8 @@
-#include "../app/programtestmain.h"
+#include "tests/app/programtestmain.h"
 
-#include "imageview.h"
-#include "runstate.h"
-#include "tform1.h"
-#include "xdisplay.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/tform1.h"
+#include "tests/e2e/xdisplay.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,8 +54,8 @@ void start(TForm1 &form, Activation activation)
         return;
     }
     QMenuBar *bar = form.menuBar();
-    QVERIFY(click(*bar, bar->actionGeometry(form.Start1).center()));
-    QTRY_VERIFY_WITH_TIMEOUT(przebieg == 1 && form.isActiveWindow(), xdisplay::patience);
+    QVERIFY(click(*bar, bar->actionGeometry(form.controls().Start1).center()));
+    QTRY_VERIFY_WITH_TIMEOUT(form.runCycle().values().przebieg == 1 && form.isActiveWindow(), xdisplay::patience);
 }
 
 void prepare(TForm1 &form, Setup setup, Activation activation)
@@ -68,7 +67,7 @@ void prepare(TForm1 &form, Setup setup, Activation activation)
     switch (setup) {
     case Setup::StartUp:
         if (activation == Activation::ByClick) {
-            QVERIFY(click(*form.wykres2, form.wykres2->rect().center()));
+            QVERIFY(click(*form.controls().wykres2, form.controls().wykres2->rect().center()));
             QTRY_VERIFY_WITH_TIMEOUT(form.isActiveWindow(), xdisplay::patience);
         }
         break;
@@ -79,7 +78,7 @@ void prepare(TForm1 &form, Setup setup, Activation activation)
         break;
     case Setup::Ended:
         start(form, activation);
-        for (int ticks = 0; form.Timer1->isActive() && ticks < 1000; ++ticks)
+        for (int ticks = 0; form.controls().Timer1->isActive() && ticks < 1000; ++ticks)
             form.Timer1Timer();
         break;
     case Setup::Running:
@@ -103,8 +102,6 @@ private slots:
 
 void TestIdle::init()
 {
-    czas = 0;
-    przebieg = 0;
 }
 
 void TestIdle::timerEventsOnlyDuringARun_data()
@@ -134,7 +131,7 @@ void TestIdle::timerEventsOnlyDuringARun()
     prepare(form, setup, activation);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(form.Timer1->isActive(), running);
+    QCOMPARE(form.controls().Timer1->isActive(), running);
 
     // Let start-up work (first paint, deferred layout) settle first.
     xdisplay::settle();

@@ -1,10 +1,9 @@
-#include "../app/programtestmain.h"
+#include "tests/app/programtestmain.h"
 
-#include "captionbox.h"
-#include "radiogroup.h"
-#include "runstate.h"
-#include "tform1.h"
-#include "xdisplay.h"
+#include "mainwindow/qt/captionbox.h"
+#include "mainwindow/qt/radiogroup.h"
+#include "mainwindow/qt/tform1.h"
+#include "tests/e2e/xdisplay.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -25,7 +24,7 @@ bool press(const QString &keys)
 // Ticks the run until its timer stops, as the timer would.
 void runToEnd(TForm1 &form)
 {
-    for (int ticks = 0; form.Timer1->isActive() && ticks < 1000; ++ticks)
+    for (int ticks = 0; form.controls().Timer1->isActive() && ticks < 1000; ++ticks)
         form.Timer1Timer();
 }
 
@@ -80,14 +79,12 @@ private:
 
 void TestKeyboard::init()
 {
-    czas = 0;
-    przebieg = 0;
     form = std::make_unique<TForm1>();
     QVERIFY(QTest::qWaitForWindowExposed(form.get(), xdisplay::patience));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get(), xdisplay::patience));
     // Activation puts the keyboard where the tab order begins.
-    QCOMPARE(QApplication::focusWidget(), form->tlumienie);
+    QCOMPARE(QApplication::focusWidget(), form->controls().tlumienie);
 }
 
 void TestKeyboard::cleanup()
@@ -115,7 +112,7 @@ void TestKeyboard::arrowKeysStepAsTheArrowButtons()
     QFETCH(QString, key);
     QFETCH(int, to);
     const std::map<QString, QScrollBar *> sliders{
-        {"tlumienie", form->tlumienie}, {"dlugosc", form->dlugosc}, {"wychyl", form->wychyl}};
+        {"tlumienie", form->controls().tlumienie}, {"dlugosc", form->controls().dlugosc}, {"wychyl", form->controls().wychyl}};
     QScrollBar *bar = sliders.at(slider);
     bar->setValue(from);
     bar->setFocus(Qt::TabFocusReason);
@@ -128,8 +125,8 @@ void TestKeyboard::arrowKeysStepAsTheArrowButtons()
 void TestKeyboard::focusIsVisibleOnEveryTabStop()
 {
     QApplication::setCursorFlashTime(0);  // a steady text cursor, whenever the picture is taken
-    const QList<QWidget *> tabStops{form->tlumienie, form->dlugosc, form->wychyl, form->opcje1->item(0),
-                                    form->Memo1, form->Memo2, form->Memo3, form->Memo4};
+    const QList<QWidget *> tabStops{form->controls().tlumienie, form->controls().dlugosc, form->controls().wychyl, form->controls().opcje1->item(0),
+                                    form->controls().Memo1, form->controls().Memo2, form->controls().Memo3, form->controls().Memo4};
     // No control has the keyboard: Tab then begins at the first.
     if (QWidget *focused = QApplication::focusWidget())
         focused->clearFocus();
@@ -168,24 +165,24 @@ void TestKeyboard::menuBarFromTheKeyboard()
     QMenuBar *bar = form->menuBar();
     const QImage idle = xdisplay::shownAsPainted(*bar);
     if (!pointerOn.isEmpty()) {
-        QAction *entry = pointerOn == u"Pauza" ? form->Pauza1 : form->Koniec1;
+        QAction *entry = pointerOn == u"Pauza" ? form->controls().Pauza1 : form->controls().Koniec1;
         QVERIFY(pointAt(*bar, bar->actionGeometry(entry).center()));
         QTRY_COMPARE_WITH_TIMEOUT(bar->activeAction(), entry, xdisplay::patience);  // highlighted under the pointer
     }
 
     QVERIFY(press(key));
     QTRY_VERIFY_WITH_TIMEOUT(bar->hasFocus(), xdisplay::patience);
-    QCOMPARE(bar->activeAction(), form->Start1);
-    QString changes = changedOnlyIn(xdisplay::shownAsPainted(*bar), idle, bar->actionGeometry(form->Start1));
+    QCOMPARE(bar->activeAction(), form->controls().Start1);
+    QString changes = changedOnlyIn(xdisplay::shownAsPainted(*bar), idle, bar->actionGeometry(form->controls().Start1));
     QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Start: ") + changes));
 
     QVERIFY(press(QStringLiteral("Right")));
-    QTRY_COMPARE_WITH_TIMEOUT(bar->activeAction(), form->Wyczy1, xdisplay::patience);
-    changes = changedOnlyIn(xdisplay::shownAsPainted(*bar), idle, bar->actionGeometry(form->Wyczy1));
+    QTRY_COMPARE_WITH_TIMEOUT(bar->activeAction(), form->controls().Wyczy1, xdisplay::patience);
+    changes = changedOnlyIn(xdisplay::shownAsPainted(*bar), idle, bar->actionGeometry(form->controls().Wyczy1));
     QVERIFY2(changes.isEmpty(), qPrintable(QStringLiteral("Wyczyść: ") + changes));
 
     QVERIFY(press(leaveKey));
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->tlumienie, xdisplay::patience);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->controls().tlumienie, xdisplay::patience);
     QCOMPARE(xdisplay::shownAsPainted(*bar), idle);
 }
 
@@ -206,8 +203,8 @@ void TestKeyboard::keyboardComesBackAfterARun()
 {
     QFETCH(QString, start);
     QFETCH(QString, input);
-    const std::map<QString, QWidget *> inputs{{"tlumienie", form->tlumienie}, {"dlugosc", form->dlugosc},
-                                              {"wychyl", form->wychyl}, {"opcje1", form->opcje1->item(0)}};
+    const std::map<QString, QWidget *> inputs{{"tlumienie", form->controls().tlumienie}, {"dlugosc", form->controls().dlugosc},
+                                              {"wychyl", form->controls().wychyl}, {"opcje1", form->controls().opcje1->item(0)}};
     QWidget *focused = inputs.at(input);
     focused->setFocus(Qt::TabFocusReason);
     QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, xdisplay::patience);
@@ -215,16 +212,16 @@ void TestKeyboard::keyboardComesBackAfterARun()
     for (int run = 1; run <= 2; ++run) {
         if (start == u"click") {
             QMenuBar *bar = form->menuBar();
-            QVERIFY(pointAt(*bar, bar->actionGeometry(form->Start1).center()));
+            QVERIFY(pointAt(*bar, bar->actionGeometry(form->controls().Start1).center()));
             QVERIFY(xdisplay::xdotool({QStringLiteral("click"), QStringLiteral("1"),
                                        QStringLiteral("mousemove"), QStringLiteral("0"), QStringLiteral("0")}));
         } else {
             QVERIFY(press(start));
         }
-        QTRY_COMPARE_WITH_TIMEOUT(przebieg, run, xdisplay::patience);
+        QTRY_COMPARE_WITH_TIMEOUT(form->runCycle().values().przebieg, run, xdisplay::patience);
         QTRY_VERIFY_WITH_TIMEOUT(!form->menuBar()->hasFocus(), xdisplay::patience);
         runToEnd(*form);
-        QVERIFY(!form->Timer1->isActive());
+        QVERIFY(!form->controls().Timer1->isActive());
         QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, xdisplay::patience);
 
         // Right moves a slider; Down the keyboard on to the second kind of motion.
@@ -233,7 +230,7 @@ void TestKeyboard::keyboardComesBackAfterARun()
             QTRY_COMPARE_WITH_TIMEOUT(slider->value(), slider->minimum() + run, xdisplay::patience);
         } else {
             QVERIFY(press(QStringLiteral("Down")));
-            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->opcje1->item(1), xdisplay::patience);
+            QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->controls().opcje1->item(1), xdisplay::patience);
             QVERIFY(press(QStringLiteral("Up")));
             QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), focused, xdisplay::patience);
         }
@@ -245,20 +242,20 @@ void TestKeyboard::keyboardComesBackAfterARun()
 // before the run, not to the window.
 void TestKeyboard::menuBarLeftAfterARunGivesTheKeyboardBack()
 {
-    form->wychyl->setFocus(Qt::TabFocusReason);
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->wychyl, xdisplay::patience);
+    form->controls().wychyl->setFocus(Qt::TabFocusReason);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->controls().wychyl, xdisplay::patience);
     form->Start1Click();
     QVERIFY(press(QStringLiteral("F10")));
     QTRY_VERIFY_WITH_TIMEOUT(form->menuBar()->hasFocus(), xdisplay::patience);
     runToEnd(*form);
-    QVERIFY(!form->Timer1->isActive());
+    QVERIFY(!form->controls().Timer1->isActive());
     QVERIFY(form->menuBar()->hasFocus());
-    QCOMPARE(form->menuBar()->activeAction(), form->Start1);  // still one entry to run
+    QCOMPARE(form->menuBar()->activeAction(), form->controls().Start1);  // still one entry to run
 
     QVERIFY(press(QStringLiteral("Escape")));
-    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->wychyl, xdisplay::patience);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->controls().wychyl, xdisplay::patience);
     QVERIFY(press(QStringLiteral("Right")));
-    QTRY_COMPARE_WITH_TIMEOUT(form->wychyl->value(), form->wychyl->minimum() + 1, xdisplay::patience);
+    QTRY_COMPARE_WITH_TIMEOUT(form->controls().wychyl->value(), form->controls().wychyl->minimum() + 1, xdisplay::patience);
 }
 
 OSCILORA_PROGRAM_TEST_MAIN(TestKeyboard)

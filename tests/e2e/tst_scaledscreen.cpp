@@ -1,12 +1,11 @@
-#include "../app/programtestmain.h"
+#include "tests/app/programtestmain.h"
 
-#include "imageview.h"
-#include "nearestpixels.h"
-#include "radiogroup.h"
-#include "runstate.h"
-#include "tform1.h"
-#include "tickedrun.h"
-#include "xdisplay.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/nearestpixels.h"
+#include "mainwindow/qt/radiogroup.h"
+#include "mainwindow/qt/tform1.h"
+#include "tests/e2e/tickedrun.h"
+#include "tests/e2e/xdisplay.h"
 
 #include <QAction>
 #include <QHash>
@@ -89,7 +88,7 @@ QString pictureFault(const ImageView &view)
 QString picturesFault(const TForm1 &form)
 {
     QStringList faults;
-    for (const auto &[name, view] : {std::pair{"wykres1", form.wykres1}, std::pair{"wykres2", form.wykres2}}) {
+    for (const auto &[name, view] : {std::pair{"wykres1", form.controls().wykres1}, std::pair{"wykres2", form.controls().wykres2}}) {
         const QString fault = pictureFault(*view);
         if (!fault.isEmpty())
             faults << QStringLiteral("%1: %2").arg(QLatin1String(name), fault);
@@ -120,7 +119,7 @@ void TestScaledScreen::wordsKeepTheirSpacing_data()
 {
     QTest::addColumn<std::function<ShownText(const TForm1 &)>>("find");
     QTest::addRow("radio item") << std::function([](const TForm1 &form) {
-        const QRadioButton *item = form.opcje1->item(0);
+        const QRadioButton *item = form.controls().opcje1->item(0);
         const QStyle *style = item->style();
         const int left = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, item)
             + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, item);
@@ -132,7 +131,7 @@ void TestScaledScreen::wordsKeepTheirSpacing_data()
                                metrics.horizontalAdvance(item->text()), metrics.height())};
     });
     QTest::addRow("label") << std::function([](const TForm1 &form) {
-        return ShownText{form.Label2, form.Label2->text(), form.Label2->contentsRect()};
+        return ShownText{form.controls().Label2, form.controls().Label2->text(), form.controls().Label2->contentsRect()};
     });
 }
 
@@ -146,7 +145,7 @@ void TestScaledScreen::wordsKeepTheirSpacing()
     TForm1 form;
     QVERIFY(QTest::qWaitForWindowExposed(&form, xdisplay::patience));
     const qreal ratio = form.devicePixelRatioF();
-    form.dlugosc->setFocus();
+    form.controls().dlugosc->setFocus();
     const ShownText shown = find(form);
     QVERIFY(shown.text.contains(u' '));
 
@@ -177,17 +176,15 @@ void TestScaledScreen::wordsKeepTheirSpacing()
 
 void TestScaledScreen::picturesFollowThePixelRule()
 {
-    czas = 0;
-    przebieg = 0;
     TForm1 form;
     QVERIFY(QTest::qWaitForWindowExposed(&form, xdisplay::patience));
     QTRY_COMPARE_WITH_TIMEOUT(picturesFault(form), QString(), xdisplay::patience);
 
     // Painted piece by piece: a whole run, then a creeping run paused half-way.
     runTicked(form);
-    QVERIFY(!form.Pauza1->isEnabled());
+    QVERIFY(!form.controls().Pauza1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(picturesFault(form), QString(), xdisplay::patience);
-    form.opcje1->item(1)->click();
+    form.controls().opcje1->item(1)->click();
     runTicked(form, 40);
     form.Pauza1Click();
     QTRY_COMPARE_WITH_TIMEOUT(picturesFault(form), QString(), xdisplay::patience);

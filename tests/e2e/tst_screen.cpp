@@ -1,12 +1,11 @@
-#include "../app/programtestmain.h"
+#include "tests/app/programtestmain.h"
 
-#include "imagecompare.h"
-#include "imageview.h"
-#include "radiogroup.h"
-#include "runstate.h"
-#include "tform1.h"
-#include "tickedrun.h"
-#include "xdisplay.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/radiogroup.h"
+#include "mainwindow/qt/tform1.h"
+#include "tests/drawing/imagecompare.h"
+#include "tests/e2e/tickedrun.h"
+#include "tests/e2e/xdisplay.h"
 
 #include <QAction>
 #include <QRadioButton>
@@ -19,7 +18,7 @@ namespace {
 QString screenDifferences(const TForm1 &form)
 {
     QStringList differences;
-    for (const auto &[name, view] : {std::pair{"wykres1", form.wykres1}, std::pair{"wykres2", form.wykres2}}) {
+    for (const auto &[name, view] : {std::pair{"wykres1", form.controls().wykres1}, std::pair{"wykres2", form.controls().wykres2}}) {
         const QString shown = pixelDifferences(xdisplay::shownOnScreen(*view), canvasImage(view->canvas()));
         if (!shown.isEmpty())
             differences << QStringLiteral("%1: %2").arg(QLatin1String(name), shown);
@@ -39,31 +38,29 @@ private slots:
 
 void TestScreen::viewsShowTheirCanvases()
 {
-    czas = 0;
-    przebieg = 0;
     TForm1 form;
     QVERIFY(QTest::qWaitForWindowExposed(&form, xdisplay::patience));
     QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
     // Rising and falling segments of a whole default run, in red.
     runTicked(form);
-    QVERIFY(!form.Pauza1->isEnabled());
+    QVERIFY(!form.controls().Pauza1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
     // A second run in blue, longer, wider and less damped, over the first.
-    form.dlugosc->setValue(12);
-    form.wychyl->setValue(22);
-    form.tlumienie->setValue(3);
+    form.controls().dlugosc->setValue(12);
+    form.controls().wychyl->setValue(22);
+    form.controls().tlumienie->setValue(3);
     runTicked(form);
-    QVERIFY(!form.Pauza1->isEnabled());
+    QVERIFY(!form.controls().Pauza1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 
     // A cleared chart and a creeping run paused half-way.
     form.Wyczy1Click();
-    form.opcje1->item(1)->click();
+    form.controls().opcje1->item(1)->click();
     runTicked(form, 40);
     form.Pauza1Click();
-    QVERIFY(form.Pauza1->isEnabled());
+    QVERIFY(form.controls().Pauza1->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(screenDifferences(form), QString(), xdisplay::patience);
 }
 

@@ -1,4 +1,4 @@
-#include "xdisplay.h"
+#include "tests/e2e/xdisplay.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "colors.h"
-#include "linklabel.h"
-#include "productinfo.h"
-#include "richeditbox.h"
-#include "tform3.h"
+#include "drawing/colors.h"
+#include "help/qt/linklabel.h"
+#include "help/qt/productinfo.h"
+#include "help/qt/richeditbox.h"
+#include "help/qt/tform3.h"
 
 #include <QDesktopServices>
 #include <QScrollBar>

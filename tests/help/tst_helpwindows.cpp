@@ -1,9 +1,10 @@
-#include "colors.h"
-#include "linklabel.h"
-#include "productinfo.h"
-#include "richeditbox.h"
-#include "tform2.h"
-#include "tform3.h"
+#include "drawing/colors.h"
+#include "help/helplayout.h"
+#include "help/qt/linklabel.h"
+#include "help/qt/productinfo.h"
+#include "help/qt/richeditbox.h"
+#include "help/qt/tform2.h"
+#include "help/qt/tform3.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -17,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+
+Q_DECLARE_METATYPE(const WindowLayout *)
 
 namespace {
 
@@ -168,43 +171,33 @@ void TestHelpWindows::frame()
     QVERIFY(qAbs(window->geometry().center().y() - screen.center().y()) <= 1);
 }
 
+// Every control of each window's layout table at its place, on the client
+// area, which fills the window.
 void TestHelpWindows::controls_data()
 {
     QTest::addColumn<QString>("which");
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");
-
-    QTest::addRow("description Image1") << "description" << "Image1" << QRect(0, -3, 54, 285);
-    QTest::addRow("description StaticText1") << "description" << "StaticText1" << QRect(60, 29, 117, 18);
-    QTest::addRow("description StaticText2") << "description" << "StaticText2" << QRect(288, 17, 95, 30);
-    QTest::addRow("description RichEdit1") << "description" << "RichEdit1" << QRect(60, 53, 353, 204);
-    QTest::addRow("description StaticText8") << "description" << "StaticText8" << QRect(56, 263, 47, 17);
-    QTest::addRow("description Label3") << "description" << "Label3" << QRect(314, 284, 99, 28);
-    QTest::addRow("description OKButton") << "description" << "OKButton" << QRect(199, 284, 75, 25);
-    QTest::addRow("description Label2") << "description" << "Label2" << QRect(8, 295, 142, 14);
-    QTest::addRow("about Image1") << "about" << "Image1" << QRect(0, 0, 54, 285);
-    QTest::addRow("about StaticText1") << "about" << "StaticText1" << QRect(293, 44, 95, 30);
-    QTest::addRow("about StaticText2") << "about" << "StaticText2" << QRect(79, 56, 117, 18);
-    QTest::addRow("about Memo1") << "about" << "Memo1" << QRect(79, 80, 309, 147);
-    QTest::addRow("about Label2") << "about" << "Label2" << QRect(264, 233, 99, 28);
-    QTest::addRow("about OKButton") << "about" << "OKButton" << QRect(175, 233, 75, 25);
-    QTest::addRow("about StaticText8") << "about" << "StaticText8" << QRect(79, 244, 52, 18);
+    QTest::addColumn<const WindowLayout *>("layout");
+    QTest::addRow("description") << "description" << &helplayout::form3;
+    QTest::addRow("about") << "about" << &helplayout::form2;
 }
 
 void TestHelpWindows::controls()
 {
     QFETCH(QString, which);
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
+    QFETCH(const WindowLayout *, layout);
 
     std::unique_ptr<QDialog> window = openWindow(which, nullptr);
-    const auto *control = window->findChild<QWidget *>(name);
-    QVERIFY(control != nullptr);
-    // On the client area, which fills the window.
-    const QWidget *area = control->parentWidget();
-    QCOMPARE(area->parentWidget(), window.get());
-    QCOMPARE(area->geometry(), window->rect());
-    QCOMPARE(control->geometry(), geometry);
+    QCOMPARE(window->size(), QSize(layout->clientWidth, layout->clientHeight));
+    for (const ControlPlace &entry : layout->controls) {
+        const QString name = QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
+        const auto *control = window->findChild<QWidget *>(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        const QWidget *area = control->parentWidget();
+        QCOMPARE(area->parentWidget(), window.get());
+        QCOMPARE(area->geometry(), window->rect());
+        const Rect &place = entry.place;
+        QCOMPARE(control->geometry(), QRect(place.x(), place.y(), place.width(), place.height()));
+    }
 }
 
 void TestHelpWindows::fonts_data()

@@ -1,4 +1,4 @@
-#include "resourcepaths.h"
+#include "resources/qt/resourcepaths.h"
 
 #include <QColor>
 #include <QFile>

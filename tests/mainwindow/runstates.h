@@ -1,7 +1,7 @@
 #pragma once
 
-#include "runcycle.h"
-#include "tform1.h"
+#include "mainwindow/qt/tform1.h"
+#include "mainwindow/runcycle.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,7 +9,7 @@
 #include <QScrollBar>
 #include <QTimer>
 
-#include "radiogroup.h"
+#include "mainwindow/qt/radiogroup.h"
 
 inline QString runStateText(RunState state)
 {
@@ -29,19 +29,19 @@ inline QString enabledStateMismatch(const TForm1 &form, RunState state)
         if (actual != enabled)
             wrong << QStringLiteral("%1 is %2").arg(what, actual ? "on" : "off");
     };
-    check("Timer1", form.Timer1->isActive(), expected.timer);
-    check("dlugosc", form.dlugosc->isEnabled(), expected.inputs);
-    check("tlumienie", form.tlumienie->isEnabled(), expected.inputs);
-    check("wychyl", form.wychyl->isEnabled(), expected.inputs);
-    check("opcje1", form.opcje1->isEnabled(), expected.inputs);
-    check("Start", form.Start1->isEnabled(), expected.startAndClear);
-    check("Wyczysc", form.Wyczy1->isEnabled(), expected.startAndClear);
-    check("Pauza", form.Pauza1->isEnabled(), expected.pauseAndResume);
-    check("Kontynuacja", form.Kontynuacja1->isEnabled(), expected.pauseAndResume);
-    check("Koniec", form.Koniec1->isEnabled(), true);
-    check("Pomoc", form.Pomoc1->menuAction()->isEnabled(), true);
-    check("Opis programu", form.Opisprogramu1->isEnabled(), true);
-    check("O programie", form.Oprogramie1->isEnabled(), true);
+    check("Timer1", form.controls().Timer1->isActive(), expected.timer);
+    check("dlugosc", form.controls().dlugosc->isEnabled(), expected.inputs);
+    check("tlumienie", form.controls().tlumienie->isEnabled(), expected.inputs);
+    check("wychyl", form.controls().wychyl->isEnabled(), expected.inputs);
+    check("opcje1", form.controls().opcje1->isEnabled(), expected.inputs);
+    check("Start", form.controls().Start1->isEnabled(), expected.startAndClear);
+    check("Wyczysc", form.controls().Wyczy1->isEnabled(), expected.startAndClear);
+    check("Pauza", form.controls().Pauza1->isEnabled(), expected.pauseAndResume);
+    check("Kontynuacja", form.controls().Kontynuacja1->isEnabled(), expected.pauseAndResume);
+    check("Koniec", form.controls().Koniec1->isEnabled(), true);
+    check("Pomoc", form.controls().Pomoc1->menuAction()->isEnabled(), true);
+    check("Opis programu", form.controls().Opisprogramu1->isEnabled(), true);
+    check("O programie", form.controls().Oprogramie1->isEnabled(), true);
     if (wrong.isEmpty())
         return {};
     return QStringLiteral("%1: %2").arg(runStateText(state), wrong.join(QStringLiteral(", ")));

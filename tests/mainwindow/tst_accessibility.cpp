@@ -1,10 +1,9 @@
 #include <QTest>
 
-#include "captionbox.h"
-#include "imageview.h"
-#include "radiogroup.h"
-#include "runstate.h"
-#include "tform1.h"
+#include "mainwindow/qt/captionbox.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/radiogroup.h"
+#include "mainwindow/qt/tform1.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -60,8 +59,6 @@ void TestAccessibility::initTestCase()
 
 void TestAccessibility::init()
 {
-    czas = 0;
-    przebieg = 0;
     form = std::make_unique<TForm1>();
 }
 
@@ -73,10 +70,10 @@ void TestAccessibility::cleanup()
 QWidget *TestAccessibility::control(const QString &name) const
 {
     const std::map<QString, QWidget *> controls{
-        {"opcje1", form->opcje1}, {"Memo1", form->Memo1}, {"Memo2", form->Memo2},
-        {"Memo3", form->Memo3}, {"Memo4", form->Memo4}, {"wykres1", form->wykres1},
-        {"wykres2", form->wykres2}, {"dlugosc", form->dlugosc}, {"wychyl", form->wychyl},
-        {"tlumienie", form->tlumienie}};
+        {"opcje1", form->controls().opcje1}, {"Memo1", form->controls().Memo1}, {"Memo2", form->controls().Memo2},
+        {"Memo3", form->controls().Memo3}, {"Memo4", form->controls().Memo4}, {"wykres1", form->controls().wykres1},
+        {"wykres2", form->controls().wykres2}, {"dlugosc", form->controls().dlugosc}, {"wychyl", form->controls().wychyl},
+        {"tlumienie", form->controls().tlumienie}};
     return controls.at(name);
 }
 
@@ -173,7 +170,7 @@ void TestAccessibility::slidersSayTheirValues()
     QFETCH(QString, name);
     QFETCH(QString, description);
 
-    form->opcje1->item(kind)->click();
+    form->controls().opcje1->item(kind)->click();
     auto *bar = static_cast<QScrollBar *>(control(slider));
     bar->setValue(value);
     QCOMPARE(accessibleText(bar, QAccessible::Name), name);
@@ -183,16 +180,16 @@ void TestAccessibility::slidersSayTheirValues()
 // Choosing the other kind of motion renames the damping slider without moving it.
 void TestAccessibility::dampingFollowsKindOfMotion()
 {
-    form->tlumienie->setValue(35);
-    form->opcje1->item(1)->click();
-    QCOMPARE(accessibleText(form->tlumienie, QAccessible::Name),
+    form->controls().tlumienie->setValue(35);
+    form->controls().opcje1->item(1)->click();
+    QCOMPARE(accessibleText(form->controls().tlumienie, QAccessible::Name),
              QStringLiteral("Tłumienie, beta do omega zero: 3,05"));
-    QCOMPARE(accessibleText(form->tlumienie, QAccessible::Description), creepingDamping);
+    QCOMPARE(accessibleText(form->controls().tlumienie, QAccessible::Description), creepingDamping);
 
-    form->opcje1->item(0)->click();
-    QCOMPARE(accessibleText(form->tlumienie, QAccessible::Name),
+    form->controls().opcje1->item(0)->click();
+    QCOMPARE(accessibleText(form->controls().tlumienie, QAccessible::Name),
              QStringLiteral("Tłumienie, beta do omega zero: 0,35"));
-    QCOMPARE(accessibleText(form->tlumienie, QAccessible::Description), oscillationDamping);
+    QCOMPARE(accessibleText(form->controls().tlumienie, QAccessible::Description), oscillationDamping);
 }
 
 QTEST_MAIN(TestAccessibility)

@@ -1,11 +1,12 @@
 #include <QTest>
 
-#include "captionbox.h"
-#include "imageview.h"
-#include "numbertext.h"
-#include "radiogroup.h"
-#include "runstate.h"
-#include "tform1.h"
+#include "mainwindow/qt/captionbox.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/numbertext.h"
+#include "mainwindow/qt/radiogroup.h"
+#include "mainwindow/qt/tform1.h"
+#include "mainwindow/valuelabels.h"
+#include "mainwindow/windowlayout.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>
@@ -27,7 +28,6 @@ private slots:
     void cleanup();
 
     void windowFrame();
-    void controlGeometry_data();
     void controlGeometry();
     void captionsShowGreekLetters();
     void pasteWithEmptyClipboard_data();
@@ -42,6 +42,8 @@ private slots:
     void numberText_data();
     void numberText();
     void numberTextUsesLocaleSeparator();
+    void dampingLabel_data();
+    void dampingLabel();
 
     void valueLabelsFollowSliders_data();
     void valueLabelsFollowSliders();
@@ -69,8 +71,6 @@ void TestMainWindow::initTestCase()
 
 void TestMainWindow::init()
 {
-    czas = 0;
-    przebieg = 0;
     form = std::make_unique<TForm1>();
 }
 
@@ -92,74 +92,43 @@ void TestMainWindow::windowFrame()
     QCOMPARE(form->font().pixelSize(), 12);
 }
 
-void TestMainWindow::controlGeometry_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("expected");  // width/height 0: sized to its text
-
-    QTest::addRow("opcje1") << "opcje1" << QRect(16, 32, 241, 73);
-    QTest::addRow("Memo3") << "Memo3" << QRect(198, 52, 51, 17);
-    QTest::addRow("Memo4") << "Memo4" << QRect(234, 62, 9, 17);
-    QTest::addRow("Memo1") << "Memo1" << QRect(198, 76, 46, 17);
-    QTest::addRow("Memo2") << "Memo2" << QRect(234, 86, 9, 17);
-    QTest::addRow("Label2") << "Label2" << QRect(276, 28, 0, 0);
-    QTest::addRow("dlugosc") << "dlugosc" << QRect(400, 28, 150, 15);
-    QTest::addRow("lwah") << "lwah" << QRect(416, 44, 0, 0);
-    QTest::addRow("Label8") << "Label8" << QRect(300, 70, 0, 0);
-    QTest::addRow("Label6") << "Label6" << QRect(362, 70, 0, 0);
-    QTest::addRow("wychyl") << "wychyl" << QRect(400, 68, 150, 15);
-    QTest::addRow("theta") << "theta" << QRect(416, 84, 0, 0);
-    QTest::addRow("Label7") << "Label7" << QRect(292, 110, 0, 0);
-    QTest::addRow("Label1") << "Label1" << QRect(348, 108, 0, 0);
-    QTest::addRow("beta") << "beta" << QRect(362, 108, 37, 28);
-    QTest::addRow("Label3") << "Label3" << QRect(376, 116, 6, 13);
-    QTest::addRow("tlumienie") << "tlumienie" << QRect(400, 108, 150, 15);
-    QTest::addRow("Label4") << "Label4" << QRect(418, 124, 0, 0);
-    QTest::addRow("wykres1") << "wykres1" << QRect(26, 156, 160, 240);
-    QTest::addRow("wykres2") << "wykres2" << QRect(208, 165, 400, 250);
-}
-
+// Every control of the layout table at its place on the client area; one sized
+// to its text where the table gives no size.
 void TestMainWindow::controlGeometry()
 {
-    QFETCH(QString, name);
-    QFETCH(QRect, expected);
-
-    const std::map<QString, QWidget *> controls{
-        {"opcje1", form->opcje1}, {"Memo1", form->Memo1}, {"Memo2", form->Memo2},
-        {"Memo3", form->Memo3}, {"Memo4", form->Memo4}, {"Label1", form->Label1},
-        {"Label2", form->Label2}, {"Label3", form->Label3}, {"Label4", form->Label4},
-        {"Label6", form->Label6}, {"Label7", form->Label7}, {"Label8", form->Label8},
-        {"lwah", form->lwah}, {"theta", form->theta}, {"beta", form->beta},
-        {"dlugosc", form->dlugosc}, {"wychyl", form->wychyl}, {"tlumienie", form->tlumienie},
-        {"wykres1", form->wykres1}, {"wykres2", form->wykres2}};
-    QWidget *control = controls.at(name);
-    QCOMPARE(control->parentWidget(), form->centralWidget());
-    QCOMPARE(control->pos(), expected.topLeft());
-    if (expected.width() > 0)
-        QCOMPARE(control->size(), expected.size());
-    else
-        QCOMPARE(control->size(), control->sizeHint());
+    QCOMPARE(form->centralWidget()->size(), QSize(windowlayout::form1.clientWidth, windowlayout::form1.clientHeight));
+    for (const ControlPlace &entry : windowlayout::form1.controls) {
+        const QString name = QString::fromLatin1(entry.name.data(), qsizetype(entry.name.size()));
+        auto *control = form->centralWidget()->findChild<QWidget *>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        const Rect &place = entry.place;
+        QCOMPARE(control->pos(), QPoint(place.x(), place.y()));
+        if (place.isEmpty())
+            QCOMPARE(control->size(), control->sizeHint());
+        else
+            QCOMPARE(control->size(), QSize(place.width(), place.height()));
+    }
 }
 
 void TestMainWindow::captionsShowGreekLetters()
 {
-    QCOMPARE(form->Memo3->toPlainText(), QStringLiteral("β < ω"));
-    QCOMPARE(form->Memo1->toPlainText(), QStringLiteral("β > ω"));
-    QCOMPARE(form->Memo2->toPlainText(), QStringLiteral("0"));
-    QCOMPARE(form->Memo4->toPlainText(), QStringLiteral("0"));
-    QCOMPARE(form->Label1->text(), QStringLiteral("[β"));
-    QCOMPARE(form->beta->text(), QStringLiteral("/ω  ]"));
-    QCOMPARE(form->Label3->text(), QStringLiteral("0"));
-    QCOMPARE(form->Label2->text(), QStringLiteral("długość wahadła [m]"));
-    QCOMPARE(form->opcje1->title(), QStringLiteral("Ruch"));
-    QCOMPARE(form->opcje1->item(0)->text(), QStringLiteral("drgający tłumiony"));
-    QCOMPARE(form->opcje1->item(1)->text(), QStringLiteral("pełzający (aperiodyczny)"));
-    QCOMPARE(form->opcje1->itemIndex(), 0);
-    QCOMPARE(form->Memo3->font().pixelSize(), 14);
-    QCOMPARE(form->beta->font().pixelSize(), 15);
-    QCOMPARE(form->Label3->font().pixelSize(), 9);
-    QVERIFY(!form->Memo3->isReadOnly());
-    QCOMPARE(form->Memo3->frameShape(), QFrame::NoFrame);
+    QCOMPARE(form->controls().Memo3->toPlainText(), QStringLiteral("β < ω"));
+    QCOMPARE(form->controls().Memo1->toPlainText(), QStringLiteral("β > ω"));
+    QCOMPARE(form->controls().Memo2->toPlainText(), QStringLiteral("0"));
+    QCOMPARE(form->controls().Memo4->toPlainText(), QStringLiteral("0"));
+    QCOMPARE(form->controls().Label1->text(), QStringLiteral("[β"));
+    QCOMPARE(form->controls().beta->text(), QStringLiteral("/ω  ]"));
+    QCOMPARE(form->controls().Label3->text(), QStringLiteral("0"));
+    QCOMPARE(form->controls().Label2->text(), QStringLiteral("długość wahadła [m]"));
+    QCOMPARE(form->controls().opcje1->title(), QStringLiteral("Ruch"));
+    QCOMPARE(form->controls().opcje1->item(0)->text(), QStringLiteral("drgający tłumiony"));
+    QCOMPARE(form->controls().opcje1->item(1)->text(), QStringLiteral("pełzający (aperiodyczny)"));
+    QCOMPARE(form->controls().opcje1->itemIndex(), 0);
+    QCOMPARE(form->controls().Memo3->font().pixelSize(), 14);
+    QCOMPARE(form->controls().beta->font().pixelSize(), 15);
+    QCOMPARE(form->controls().Label3->font().pixelSize(), 9);
+    QVERIFY(!form->controls().Memo3->isReadOnly());
+    QCOMPARE(form->controls().Memo3->frameShape(), QFrame::NoFrame);
 }
 
 void TestMainWindow::pasteWithEmptyClipboard_data()
@@ -176,9 +145,9 @@ void TestMainWindow::pasteWithEmptyClipboard()
     QFETCH(Qt::KeyboardModifiers, modifiers);
     // What an X clipboard that nobody owns hands over: a source with no formats.
     QGuiApplication::clipboard()->setMimeData(new QMimeData);
-    const QString caption = form->Memo1->toPlainText();
-    QTest::keyClick(form->Memo1, key, modifiers);
-    QCOMPARE(form->Memo1->toPlainText(), caption);
+    const QString caption = form->controls().Memo1->toPlainText();
+    QTest::keyClick(form->controls().Memo1, key, modifiers);
+    QCOMPARE(form->controls().Memo1->toPlainText(), caption);
 }
 
 void TestMainWindow::pasteIsCutToMaxLength_data()
@@ -204,7 +173,7 @@ void TestMainWindow::pasteIsCutToMaxLength()
     QFETCH(QString, pasted);
     QFETCH(QString, expected);
     // The narrow subscript box, where a long line costs most.
-    CaptionBox *box = form->Memo2;
+    CaptionBox *box = form->controls().Memo2;
     QCOMPARE(box->toPlainText(), QStringLiteral("0"));
     if (overCaption)
         box->selectAll();
@@ -217,7 +186,7 @@ void TestMainWindow::pasteIsCutToMaxLength()
 
 void TestMainWindow::typingStopsAtMaxLength()
 {
-    CaptionBox *box = form->Memo4;
+    CaptionBox *box = form->controls().Memo4;
     const QString full(CaptionBox::maxLength, u'x');
     box->setPlainText(full);
     box->moveCursor(QTextCursor::End);
@@ -253,21 +222,21 @@ void TestMainWindow::menuAndTimerAtStartUp()
     QCOMPARE(captions, (QStringList{"Start", "Wyczyść", "Pauza", "Kontynuacja", "Koniec", "Pomoc"}));
     for (int i = 0; i < 5; ++i)
         QVERIFY2(!bar.at(i)->menu(), "commands sit on the bar itself");
-    QCOMPARE(bar.at(5)->menu(), form->Pomoc1);
-    QCOMPARE(form->Pomoc1->actions(), (QList<QAction *>{form->Opisprogramu1, form->Oprogramie1}));
-    QCOMPARE(form->Opisprogramu1->text(), QStringLiteral("Opis programu"));
-    QCOMPARE(form->Oprogramie1->text(), QStringLiteral("O programie"));
+    QCOMPARE(bar.at(5)->menu(), form->controls().Pomoc1);
+    QCOMPARE(form->controls().Pomoc1->actions(), (QList<QAction *>{form->controls().Opisprogramu1, form->controls().Oprogramie1}));
+    QCOMPARE(form->controls().Opisprogramu1->text(), QStringLiteral("Opis programu"));
+    QCOMPARE(form->controls().Oprogramie1->text(), QStringLiteral("O programie"));
 
-    QCOMPARE(form->Timer1->interval(), 30);
-    QCOMPARE(form->Timer1->timerType(), Qt::PreciseTimer);
-    QVERIFY(!form->Timer1->isActive());
+    QCOMPARE(form->controls().Timer1->interval(), 30);
+    QCOMPARE(form->controls().Timer1->timerType(), Qt::PreciseTimer);
+    QVERIFY(!form->controls().Timer1->isActive());
 }
 
 void TestMainWindow::tabAndStackingOrder()
 {
-    const QList<QWidget *> tabOrder{form->tlumienie, form->dlugosc, form->wychyl, form->opcje1->item(0),
-                                    form->opcje1->item(1), form->Memo1, form->Memo2, form->Memo3,
-                                    form->Memo4};
+    const QList<QWidget *> tabOrder{form->controls().tlumienie, form->controls().dlugosc, form->controls().wychyl, form->controls().opcje1->item(0),
+                                    form->controls().opcje1->item(1), form->controls().Memo1, form->controls().Memo2, form->controls().Memo3,
+                                    form->controls().Memo4};
     // What Tab reaches next: the following widget in the chain that takes Tab focus.
     auto nextTabStop = [](QWidget *w) {
         do
@@ -283,20 +252,20 @@ void TestMainWindow::tabAndStackingOrder()
     // Children are painted in list order: later ones lie above.
     const QObjectList children = form->centralWidget()->children();
     auto level = [&](QWidget *w) { return children.indexOf(w); };
-    const QList<QWidget *> windowed{form->opcje1, form->tlumienie, form->dlugosc, form->wychyl,
-                                    form->Memo1, form->Memo2, form->Memo3, form->Memo4};
+    const QList<QWidget *> windowed{form->controls().opcje1, form->controls().tlumienie, form->controls().dlugosc, form->controls().wychyl,
+                                    form->controls().Memo1, form->controls().Memo2, form->controls().Memo3, form->controls().Memo4};
     for (int i = 0; i + 1 < windowed.size(); ++i)
         QVERIFY(level(windowed.at(i)) < level(windowed.at(i + 1)));
-    for (QWidget *below : {static_cast<QWidget *>(form->Label4), static_cast<QWidget *>(form->wykres1),
-                           static_cast<QWidget *>(form->wykres2)})
-        QVERIFY(level(below) < level(form->opcje1));
-    QVERIFY(level(form->beta) < level(form->Label3));
+    for (QWidget *below : {static_cast<QWidget *>(form->controls().Label4), static_cast<QWidget *>(form->controls().wykres1),
+                           static_cast<QWidget *>(form->controls().wykres2)})
+        QVERIFY(level(below) < level(form->controls().opcje1));
+    QVERIFY(level(form->controls().beta) < level(form->controls().Label3));
 }
 
 void TestMainWindow::sliders()
 {
     const struct { QScrollBar *bar; int minimum, maximum, position; } expected[] = {
-        {form->dlugosc, 5, 15, 5}, {form->wychyl, 15, 25, 15}, {form->tlumienie, 0, 100, 0}};
+        {form->controls().dlugosc, 5, 15, 5}, {form->controls().wychyl, 15, 25, 15}, {form->controls().tlumienie, 0, 100, 0}};
     for (const auto &e : expected) {
         QCOMPARE(e.bar->orientation(), Qt::Horizontal);
         QCOMPARE(e.bar->minimum(), e.minimum);
@@ -341,6 +310,30 @@ void TestMainWindow::numberTextUsesLocaleSeparator()
     QCOMPARE(polish, QStringLiteral("0,35"));
 }
 
+// beta / omega0 as Label4 shows it, for each kind of motion.
+void TestMainWindow::dampingLabel_data()
+{
+    QTest::addColumn<int>("tlumienie");
+    QTest::addColumn<int>("ruch");
+    QTest::addColumn<QString>("text");
+    QTest::addRow("no damping") << 0 << 0 << "0";
+    QTest::addRow("0.07") << 7 << 0 << "0,07";
+    QTest::addRow("0.35") << 35 << 0 << "0,35";
+    QTest::addRow("critical") << 100 << 0 << "1";
+    QTest::addRow("creeping, least") << 0 << 1 << "2";
+    QTest::addRow("creeping 2.99") << 33 << 1 << "2,99";
+    QTest::addRow("creeping 3.05") << 35 << 1 << "3,05";
+    QTest::addRow("creeping, most") << 100 << 1 << "5";
+}
+
+void TestMainWindow::dampingLabel()
+{
+    QFETCH(int, tlumienie);
+    QFETCH(int, ruch);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdU16String(dampingText(tlumienie, ruch, u',')), text);
+}
+
 void TestMainWindow::valueLabelsFollowSliders_data()
 {
     QTest::addColumn<QString>("slider");
@@ -372,11 +365,11 @@ void TestMainWindow::valueLabelsFollowSliders()
     QFETCH(int, left);
     QFETCH(QString, text);
 
-    form->opcje1->item(kind)->click();
+    form->controls().opcje1->item(kind)->click();
     const std::map<QString, std::pair<QScrollBar *, QLabel *>> pairs{
-        {"dlugosc", {form->dlugosc, form->lwah}},
-        {"wychyl", {form->wychyl, form->theta}},
-        {"tlumienie", {form->tlumienie, form->Label4}}};
+        {"dlugosc", {form->controls().dlugosc, form->controls().lwah}},
+        {"wychyl", {form->controls().wychyl, form->controls().theta}},
+        {"tlumienie", {form->controls().tlumienie, form->controls().Label4}}};
     const auto [bar, label] = pairs.at(slider);
     const int top = label->y();
     bar->setValue(bar->value() == bar->minimum() ? bar->maximum() : bar->minimum());
@@ -389,51 +382,56 @@ void TestMainWindow::valueLabelsFollowSliders()
 void TestMainWindow::unmovedLabelsKeepDesignPosition()
 {
     // The formula would put them at 408 and 424; until a slider moves they stay put.
-    QCOMPARE(form->lwah->pos(), QPoint(416, 44));
-    QCOMPARE(form->theta->pos(), QPoint(416, 84));
-    QCOMPARE(form->Label4->pos(), QPoint(418, 124));
+    QCOMPARE(form->controls().lwah->pos(), QPoint(416, 44));
+    QCOMPARE(form->controls().theta->pos(), QPoint(416, 84));
+    QCOMPARE(form->controls().Label4->pos(), QPoint(418, 124));
     // The start-up length is shown like every later one, with the locale's separator.
-    QCOMPARE(form->lwah->text(), local(QStringLiteral("0.5")));
-    form->dlugosc->setValue(6);
-    QCOMPARE(form->lwah->x(), 418);
-    QCOMPARE(form->theta->x(), 416);
-    QCOMPARE(form->Label4->x(), 418);
+    QCOMPARE(form->controls().lwah->text(), local(QStringLiteral("0.5")));
+    form->controls().dlugosc->setValue(6);
+    QCOMPARE(form->controls().lwah->x(), 418);
+    QCOMPARE(form->controls().theta->x(), 416);
+    QCOMPARE(form->controls().Label4->x(), 418);
 }
 
 void TestMainWindow::kindOfMotionRelabelsDamping()
 {
-    QCOMPARE(form->Label4->text(), QStringLiteral("0"));
-    const QImage pendulum = canvasImage(form->wykres1->canvas()).copy();
-    form->opcje1->item(1)->click();
-    QCOMPARE(form->Label4->text(), QStringLiteral("2"));
-    QCOMPARE(form->Label4->pos(), QPoint(418, 124));
-    form->opcje1->item(0)->click();
-    QCOMPARE(form->Label4->text(), QStringLiteral("0"));
+    QCOMPARE(form->controls().Label4->text(), QStringLiteral("0"));
+    const QImage pendulum = canvasImage(form->controls().wykres1->canvas()).copy();
+    form->controls().opcje1->item(1)->click();
+    QCOMPARE(form->controls().Label4->text(), QStringLiteral("2"));
+    QCOMPARE(form->controls().Label4->pos(), QPoint(418, 124));
+    form->controls().opcje1->item(0)->click();
+    QCOMPARE(form->controls().Label4->text(), QStringLiteral("0"));
 
-    form->tlumienie->setValue(10);
-    form->opcje1->item(1)->click();
-    QCOMPARE(form->Label4->text(), local(QStringLiteral("2.3")));
-    QCOMPARE(form->Label4->x(), 434);
-    QCOMPARE(canvasImage(form->wykres1->canvas()), pendulum);
+    form->controls().tlumienie->setValue(10);
+    form->controls().opcje1->item(1)->click();
+    QCOMPARE(form->controls().Label4->text(), local(QStringLiteral("2.3")));
+    QCOMPARE(form->controls().Label4->x(), 434);
+    QCOMPARE(canvasImage(form->controls().wykres1->canvas()), pendulum);
 }
 
 void TestMainWindow::dampingSliderNeverRedrawsPendulum()
 {
-    czas = 0.5;  // a redraw would now show the pendulum swung away from full amplitude
-    const QImage pendulum = canvasImage(form->wykres1->canvas()).copy();
+    // Ticks with the timer on and the inputs enabled, then stopped: a redraw
+    // would now show the pendulum swung away from full amplitude.
+    form->Kontynuacja1Click();
+    for (int tick = 0; tick < 9; ++tick)
+        form->Timer1Timer();
+    form->Pauza1Click();
+    const QImage pendulum = canvasImage(form->controls().wykres1->canvas()).copy();
     for (int T : {1, 50, 100})
-        form->tlumienie->setValue(T);
-    QCOMPARE(canvasImage(form->wykres1->canvas()), pendulum);
+        form->controls().tlumienie->setValue(T);
+    QCOMPARE(canvasImage(form->controls().wykres1->canvas()), pendulum);
 }
 
 void TestMainWindow::lengthAndAmplitudeRedrawPendulum()
 {
-    const QImage startUp = canvasImage(form->wykres1->canvas()).copy();
-    form->dlugosc->setValue(15);
-    const QImage longer = canvasImage(form->wykres1->canvas()).copy();
+    const QImage startUp = canvasImage(form->controls().wykres1->canvas()).copy();
+    form->controls().dlugosc->setValue(15);
+    const QImage longer = canvasImage(form->controls().wykres1->canvas()).copy();
     QVERIFY(longer != startUp);
-    form->wychyl->setValue(25);
-    QVERIFY(canvasImage(form->wykres1->canvas()) != longer);
+    form->controls().wychyl->setValue(25);
+    QVERIFY(canvasImage(form->controls().wykres1->canvas()) != longer);
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,11 +1,11 @@
 #include <QTest>
 
-#include "imageview.h"
-#include "motionmodel.h"
-#include "pendulumpicture.h"
-#include "radiogroup.h"
-#include "runstate.h"
-#include "runstates.h"
+#include "drawing/pendulumpicture.h"
+#include "help/qt/tform3.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/radiogroup.h"
+#include "model/motionmodel.h"
+#include "tests/mainwindow/runstates.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -19,7 +19,7 @@ namespace {
 int runToEnd(TForm1 &form)
 {
     int ticks = 0;
-    while (form.Timer1->isActive() && ticks < 1000) {
+    while (form.controls().Timer1->isActive() && ticks < 1000) {
         form.Timer1Timer();
         ++ticks;
     }
@@ -93,8 +93,6 @@ private:
 
 void TestRunCycle::init()
 {
-    czas = 0;
-    przebieg = 0;
     form = std::make_unique<TForm1>();
     QVERIFY2(enabledStateMismatch(*form, RunState::StartUp).isEmpty(),
              qPrintable(enabledStateMismatch(*form, RunState::StartUp)));
@@ -108,17 +106,17 @@ void TestRunCycle::cleanup()
 void TestRunCycle::defaultRunEndsAtItsLimit()
 {
     form->Start1Click();
-    QCOMPARE(przebieg, 1);
-    QCOMPARE(czas, 0.0);
+    QCOMPARE(form->runCycle().values().przebieg, 1);
+    QCOMPARE(form->runCycle().values().czas, 0.0);
     QVERIFY(enabledStateMismatch(*form, RunState::Running).isEmpty());
 
     // Ticks at t = 0, 1/18, ..., 179/18: the last one passes 9.9 s and ends the run.
     QCOMPARE(runToEnd(*form), 180);
-    QCOMPARE(czas, firstTickAfterRun);
+    QCOMPARE(form->runCycle().values().czas, firstTickAfterRun);
     QVERIFY2(enabledStateMismatch(*form, RunState::Ended).isEmpty(),
              qPrintable(enabledStateMismatch(*form, RunState::Ended)));
 
-    const QImage chart = canvasImage(form->wykres2->canvas());
+    const QImage chart = canvasImage(form->controls().wykres2->canvas());
     const auto [first, last] = columnsOf(chart, colors::clRed);
     QCOMPARE(first, 30);  // the width-2 pen reaches one pixel left of x = 31
     QCOMPARE(last, 386);  // the last segment ends at t = 178/18 s
@@ -129,12 +127,12 @@ void TestRunCycle::twoRunsRedThenBlue()
 {
     form->Start1Click();
     runToEnd(*form);
-    form->tlumienie->setValue(30);
+    form->controls().tlumienie->setValue(30);
     form->Start1Click();
-    QCOMPARE(przebieg, 2);
+    QCOMPARE(form->runCycle().values().przebieg, 2);
     runToEnd(*form);
 
-    const QImage chart = canvasImage(form->wykres2->canvas());
+    const QImage chart = canvasImage(form->controls().wykres2->canvas());
     QVERIFY(columnsOf(chart, colors::clRed).first >= 0);
     const auto [first, last] = columnsOf(chart, colors::clBlue);
     QCOMPARE(first, 30);
@@ -151,9 +149,9 @@ void TestRunCycle::thirdStartIsRefused()
     form->Pauza1Click();
     form->Kontynuacja1Click();
     runToEnd(*form);
-    const double timeBefore = czas;
-    const QImage chartBefore = canvasImage(form->wykres2->canvas()).copy();
-    const QImage pendulumBefore = canvasImage(form->wykres1->canvas()).copy();
+    const double timeBefore = form->runCycle().values().czas;
+    const QImage chartBefore = canvasImage(form->controls().wykres2->canvas()).copy();
+    const QImage pendulumBefore = canvasImage(form->controls().wykres1->canvas()).copy();
 
     for (int attempt = 3; attempt <= 4; ++attempt) {
         MessageBoxSeen seen;
@@ -165,11 +163,11 @@ void TestRunCycle::thirdStartIsRefused()
                                            "Wyczyść pole wykresu i nastepnie kontynuuj !"));
         QCOMPARE(seen.icon, QMessageBox::Critical);
         QCOMPARE(seen.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(przebieg, attempt);
-        QCOMPARE(czas, timeBefore);
+        QCOMPARE(form->runCycle().values().przebieg, attempt);
+        QCOMPARE(form->runCycle().values().czas, timeBefore);
         QVERIFY(enabledStateMismatch(*form, RunState::Ended).isEmpty());
-        QCOMPARE(canvasImage(form->wykres2->canvas()), chartBefore);
-        QCOMPARE(canvasImage(form->wykres1->canvas()), pendulumBefore);
+        QCOMPARE(canvasImage(form->controls().wykres2->canvas()), chartBefore);
+        QCOMPARE(canvasImage(form->controls().wykres1->canvas()), pendulumBefore);
     }
 }
 
@@ -180,17 +178,17 @@ void TestRunCycle::clearMakesTheNextRunRedAgain()
     form->Start1Click();
     runToEnd(*form);
     form->Wyczy1Click();
-    QCOMPARE(przebieg, 0);
-    QCOMPARE(czas, 0.0);
-    const QImage empty = canvasImage(form->wykres2->canvas());
+    QCOMPARE(form->runCycle().values().przebieg, 0);
+    QCOMPARE(form->runCycle().values().czas, 0.0);
+    const QImage empty = canvasImage(form->controls().wykres2->canvas());
     QCOMPARE(columnsOf(empty, colors::clRed).first, -1);
     QCOMPARE(columnsOf(empty, colors::clBlue).first, -1);
 
     form->Start1Click();
-    QCOMPARE(przebieg, 1);
+    QCOMPARE(form->runCycle().values().przebieg, 1);
     runToEnd(*form);
-    QCOMPARE(columnsOf(canvasImage(form->wykres2->canvas()), colors::clRed).second, 386);
-    QCOMPARE(columnsOf(canvasImage(form->wykres2->canvas()), colors::clBlue).first, -1);
+    QCOMPARE(columnsOf(canvasImage(form->controls().wykres2->canvas()), colors::clRed).second, 386);
+    QCOMPARE(columnsOf(canvasImage(form->controls().wykres2->canvas()), colors::clBlue).first, -1);
 }
 
 void TestRunCycle::pauseAndContinue()
@@ -200,7 +198,7 @@ void TestRunCycle::pauseAndContinue()
         form->Timer1Timer();
     form->Pauza1Click();
     QVERIFY(enabledStateMismatch(*form, RunState::Paused).isEmpty());
-    const double pausedAt = czas;
+    const double pausedAt = form->runCycle().values().czas;
     QCOMPARE(pausedAt, 10 / 18.0);
     form->Kontynuacja1Click();
     QVERIFY(enabledStateMismatch(*form, RunState::Running).isEmpty());
@@ -210,15 +208,15 @@ void TestRunCycle::pauseAndContinue()
 void TestRunCycle::continueAtStartUpRunsInBlack()
 {
     form->Kontynuacja1Click();
-    QVERIFY(form->Timer1->isActive());
-    QVERIFY(form->Start1->isEnabled() && form->dlugosc->isEnabled() && form->opcje1->isEnabled());
+    QVERIFY(form->controls().Timer1->isActive());
+    QVERIFY(form->controls().Start1->isEnabled() && form->controls().dlugosc->isEnabled() && form->controls().opcje1->isEnabled());
     QCOMPARE(runToEnd(*form), 180);
-    QCOMPARE(przebieg, 0);
+    QCOMPARE(form->runCycle().values().przebieg, 0);
     QVERIFY2(enabledStateMismatch(*form, RunState::Ended).isEmpty(),
              qPrintable(enabledStateMismatch(*form, RunState::Ended)));
 
     // The trace is in the chart pen's colour before any run: black, inside the plot area.
-    const QImage chart = canvasImage(form->wykres2->canvas());
+    const QImage chart = canvasImage(form->controls().wykres2->canvas());
     QCOMPARE(chart.pixel(31 + 1, 110 - 45), colors::clBlack);
     QCOMPARE(columnsOf(chart, colors::clRed).first, -1);
 }
@@ -243,23 +241,23 @@ void TestRunCycle::timerOnLeavesARunningTimerAlone()
     (form.get()->*first)();
     QTest::qSleep(20);
     (form.get()->*second)();
-    QVERIFY(form->Timer1->isActive());
-    QVERIFY2(form->Timer1->remainingTime() <= 10,
-             qPrintable(QStringLiteral("%1 ms to the next tick").arg(form->Timer1->remainingTime())));
+    QVERIFY(form->controls().Timer1->isActive());
+    QVERIFY2(form->controls().Timer1->remainingTime() <= 10,
+             qPrintable(QStringLiteral("%1 ms to the next tick").arg(form->controls().Timer1->remainingTime())));
 }
 
 void TestRunCycle::slidersAfterARunRedrawAtFirstTick()
 {
     form->Start1Click();
     runToEnd(*form);
-    QCOMPARE(czas, firstTickAfterRun);
-    form->dlugosc->setValue(12);
+    QCOMPARE(form->runCycle().values().czas, firstTickAfterRun);
+    form->controls().dlugosc->setValue(12);
 
     Canvas expected(160, 240);
     const MotionState state = evaluateMotion(form->settings(), firstTickAfterRun);
     drawPendulum(expected, state.kat, state.length);
-    QCOMPARE(canvasImage(form->wykres1->canvas()), canvasImage(expected));
-    QCOMPARE(kat, state.kat);
+    QCOMPARE(canvasImage(form->controls().wykres1->canvas()), canvasImage(expected));
+    QCOMPARE(form->runCycle().values().kat, state.kat);
     QVERIFY(state.kat < 15 * 3.1415 / 180);
 }
 
@@ -267,21 +265,18 @@ void TestRunCycle::runGoesOnBehindAHelpWindow()
 {
     form->Start1Click();
     bool ticked = false;
-    bool named = false;
-    QWidget *modal = nullptr;
+    bool description = false;
     QTimer::singleShot(0, [&] {
-        modal = QApplication::activeModalWidget();
-        named = form3 != nullptr;
-        ticked = QTest::qWaitFor([] { return czas > 0; }, 10000);
+        QWidget *modal = QApplication::activeModalWidget();
+        description = qobject_cast<Tform3 *>(modal) != nullptr;
+        ticked = QTest::qWaitFor([&] { return form->runCycle().values().czas > 0; }, 10000);
         if (modal)
             modal->close();
     });
     form->Opisprogramu1Click();
-    QVERIFY(modal);
-    QVERIFY(named);
-    QVERIFY(form3 == nullptr);  // gone with its window
+    QVERIFY(description);
     QVERIFY(ticked);
-    QVERIFY(form->Timer1->isActive());
+    QVERIFY(form->controls().Timer1->isActive());
 }
 
 void TestRunCycle::focusWaitsOnTheWindowThroughARun_data()
@@ -298,7 +293,7 @@ void TestRunCycle::focusWaitsOnTheWindowThroughARun()
 {
     QFETCH(QString, input);
     const std::map<QString, QWidget *> inputs{
-        {"tlumienie", form->tlumienie}, {"wychyl", form->wychyl}, {"opcje1", form->opcje1->item(0)}};
+        {"tlumienie", form->controls().tlumienie}, {"wychyl", form->controls().wychyl}, {"opcje1", form->controls().opcje1->item(0)}};
     QWidget *focused = inputs.at(input);
     QApplication::setActiveWindow(form.get());
     QVERIFY(QTest::qWaitForWindowActive(form.get()));
@@ -306,9 +301,9 @@ void TestRunCycle::focusWaitsOnTheWindowThroughARun()
     QCOMPARE(QApplication::focusWidget(), focused);
     form->Start1Click();
     QCOMPARE(QApplication::focusWidget(), form.get());
-    for (int ticks = 0; form->Timer1->isActive() && ticks < 1000; ++ticks)
+    for (int ticks = 0; form->controls().Timer1->isActive() && ticks < 1000; ++ticks)
         form->Timer1Timer();
-    QVERIFY(!form->Timer1->isActive());
+    QVERIFY(!form->controls().Timer1->isActive());
     QCOMPARE(QApplication::focusWidget(), focused);
 }
 

@@ -1,8 +1,7 @@
 #include <QTest>
 
-#include "runcycle.h"
-#include "runstate.h"
-#include "../model/ticktime.h"
+#include "mainwindow/runcycle.h"
+#include "tests/model/ticktime.h"
 
 namespace {
 
@@ -52,20 +51,11 @@ Q_DECLARE_METATYPE(RunState)
 class TestRunCycleCore : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-
     void commandsLeadToStates_data();
     void commandsLeadToStates();
     void thirdStartIsRefused();
     void startUpRunEndsOnTheTickAt179Eighteenths();
 };
-
-void TestRunCycleCore::init()
-{
-    czas = 0;
-    kat = 0;
-    przebieg = 0;
-}
 
 void TestRunCycleCore::commandsLeadToStates_data()
 {
@@ -127,8 +117,8 @@ void TestRunCycleCore::commandsLeadToStates()
     QCOMPARE(enabled.startAndClear, inputs);
     QCOMPARE(enabled.pauseAndResume, pauseAndResume);
     QCOMPARE(enabled.timer, timer);
-    QCOMPARE(::przebieg, przebieg);
-    QCOMPARE(czas, timeAfterTicks(ticks));
+    QCOMPARE(cycle.values().przebieg, przebieg);
+    QCOMPARE(cycle.values().czas, timeAfterTicks(ticks));
 }
 
 // A third start is counted and refused, and so is every further one; nothing else changes.
@@ -137,18 +127,18 @@ void TestRunCycleCore::thirdStartIsRefused()
     RunCycle cycle;
     perform(cycle, QStringLiteral("Start, end, Start, 3 ticks, Pauza, Kontynuacja, end"));
     QCOMPARE(cycle.state(), RunState::Ended);
-    const double timeBefore = czas;
-    const double angleBefore = kat;
+    const double timeBefore = cycle.values().czas;
+    const double angleBefore = cycle.values().kat;
     for (int attempt = 3; attempt <= 4; ++attempt) {
         QCOMPARE(cycle.start(), StartOutcome::Refused);
-        QCOMPARE(przebieg, attempt);
+        QCOMPARE(cycle.values().przebieg, attempt);
         QCOMPARE(cycle.state(), RunState::Ended);
-        QCOMPARE(czas, timeBefore);
-        QCOMPARE(kat, angleBefore);
+        QCOMPARE(cycle.values().czas, timeBefore);
+        QCOMPARE(cycle.values().kat, angleBefore);
     }
     cycle.clear(startUpSettings);
     QCOMPARE(cycle.start(), StartOutcome::Started);
-    QCOMPARE(przebieg, 1);
+    QCOMPARE(cycle.values().przebieg, 1);
 }
 
 // The run passes its 9.9 s limit on the tick at t = 179/18 s: that tick ends it
@@ -160,15 +150,15 @@ void TestRunCycleCore::startUpRunEndsOnTheTickAt179Eighteenths()
     double lastTickTime = -1;
     int ticks = 0;
     while (cycle.enabled().timer && ticks < 1000) {
-        lastTickTime = czas;
+        lastTickTime = cycle.values().czas;
         cycle.tick(startUpSettings);
         ++ticks;
     }
     QCOMPARE(ticks, 180);
     QCOMPARE(lastTickTime, timeAfterTicks(179));
-    QCOMPARE(kat, evaluateMotion(startUpSettings, timeAfterTicks(179)).kat);
+    QCOMPARE(cycle.values().kat, evaluateMotion(startUpSettings, timeAfterTicks(179)).kat);
     QCOMPARE(cycle.state(), RunState::Ended);
-    QCOMPARE(czas, timeAfterTicks(1));
+    QCOMPARE(cycle.values().czas, timeAfterTicks(1));
 }
 
 QTEST_APPLESS_MAIN(TestRunCycleCore)

@@ -1,9 +1,8 @@
 #include <QTest>
 
-#include "motionmodel.h"
-#include "pendulumpicture.h"
-#include "runcycle.h"
-#include "runstate.h"
+#include "drawing/pendulumpicture.h"
+#include "mainwindow/runcycle.h"
+#include "model/motionmodel.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -37,7 +36,7 @@ public:
     // What is wrong after a step with these settings; empty when nothing is.
     QString check(const MotionSettings &settings)
     {
-        drawPendulum(m_full, kat, evaluateMotion(settings, 0).length);
+        drawPendulum(m_full, m_cycle.values().kat, evaluateMotion(settings, 0).length);
         if (!(m_cycle.wykres1().pixels() == m_full.pixels()))
             return QStringLiteral("the pendulum is not its full picture");
         if (!shownWhole(m_cycle.wykres1(), m_shown1))
@@ -71,20 +70,11 @@ QString describe(const MotionSettings &s)
 class TestRunPictures : public QObject {
     Q_OBJECT
 private slots:
-    void init();
-
     void everySettingTickByTick_data();
     void everySettingTickByTick();
     void changesDuringAFreeRun_data();
     void changesDuringAFreeRun();
 };
-
-void TestRunPictures::init()
-{
-    czas = 0;
-    kat = 0;
-    przebieg = 0;
-}
 
 void TestRunPictures::everySettingTickByTick_data()
 {

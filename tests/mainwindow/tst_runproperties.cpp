@@ -1,9 +1,8 @@
 #include <QTest>
 
-#include "imageview.h"
-#include "motionmodel.h"
-#include "runstate.h"
-#include "runstates.h"
+#include "mainwindow/qt/imageview.h"
+#include "model/motionmodel.h"
+#include "tests/mainwindow/runstates.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -68,7 +67,7 @@ bool Sequence::perform(Step step, QString &what)
 {
     switch (step) {
     case Step::Start:
-        if (!form.Start1->isEnabled())
+        if (!form.controls().Start1->isEnabled())
             return false;
         what = QStringLiteral("Start");
         ++model.przebieg;
@@ -85,7 +84,7 @@ bool Sequence::perform(Step step, QString &what)
         form.Start1Click();
         return true;
     case Step::Clear:
-        if (!form.Wyczy1->isEnabled())
+        if (!form.controls().Wyczy1->isEnabled())
             return false;
         what = QStringLiteral("Wyczysc");
         form.Wyczy1Click();
@@ -94,7 +93,7 @@ bool Sequence::perform(Step step, QString &what)
         model.czas = 0;
         return true;
     case Step::Pause:
-        if (!form.Pauza1->isEnabled())
+        if (!form.controls().Pauza1->isEnabled())
             return false;
         what = QStringLiteral("Pauza");
         form.Pauza1Click();
@@ -104,7 +103,7 @@ bool Sequence::perform(Step step, QString &what)
             model.state = RunState::StartUp;
         return true;
     case Step::Continue:
-        if (!form.Kontynuacja1->isEnabled())
+        if (!form.controls().Kontynuacja1->isEnabled())
             return false;
         what = QStringLiteral("Kontynuacja");
         form.Kontynuacja1Click();
@@ -115,19 +114,19 @@ bool Sequence::perform(Step step, QString &what)
         return true;
     case Step::Tick:
     case Step::ManyTicks: {
-        if (!form.Timer1->isActive())
+        if (!form.controls().Timer1->isActive())
             return false;
         const int ticks = step == Step::Tick ? 1 : pick(2, 120);
         what = QStringLiteral("%1 ticks").arg(ticks);
-        for (int i = 0; i < ticks && form.Timer1->isActive(); ++i)
+        for (int i = 0; i < ticks && form.controls().Timer1->isActive(); ++i)
             tick();
         return true;
     }
     case Step::Length:
     case Step::Amplitude:
     case Step::Damping: {
-        QScrollBar *bar = step == Step::Length ? form.dlugosc
-                        : step == Step::Amplitude ? form.wychyl : form.tlumienie;
+        QScrollBar *bar = step == Step::Length ? form.controls().dlugosc
+                        : step == Step::Amplitude ? form.controls().wychyl : form.controls().tlumienie;
         if (!bar->isEnabled())
             return false;
         const int value = pick(bar->minimum(), bar->maximum());
@@ -135,9 +134,9 @@ bool Sequence::perform(Step step, QString &what)
         // A redraw of the pendulum may end a free run, as a tick would.
         const bool redraws = step != Step::Damping && value != bar->value();
         if (redraws) {
-            const MotionSettings next{step == Step::Length ? value : form.dlugosc->value(),
-                                      step == Step::Amplitude ? value : form.wychyl->value(),
-                                      form.tlumienie->value(), form.opcje1->itemIndex()};
+            const MotionSettings next{step == Step::Length ? value : form.controls().dlugosc->value(),
+                                      step == Step::Amplitude ? value : form.controls().wychyl->value(),
+                                      form.controls().tlumienie->value(), form.controls().opcje1->itemIndex()};
             if (evaluateMotion(next, model.czas).over) {
                 model.state = RunState::Ended;
                 model.czas = 0;
@@ -147,11 +146,11 @@ bool Sequence::perform(Step step, QString &what)
         return true;
     }
     case Step::Kind: {
-        if (!form.opcje1->isEnabled())
+        if (!form.controls().opcje1->isEnabled())
             return false;
         const int item = pick(0, 1);
         what = QStringLiteral("kind %1").arg(item);
-        form.opcje1->item(item)->click();
+        form.controls().opcje1->item(item)->click();
         return true;
     }
     }
@@ -177,8 +176,6 @@ void TestRunProperties::randomSequencesKeepTheRules()
     std::mt19937 random(20261215);
 
     for (int n = 0; n < sequences; ++n) {
-        czas = 0;
-        przebieg = 0;
         TForm1 form;
         Sequence sequence(form, random);
         QStringList history;
@@ -193,12 +190,12 @@ void TestRunProperties::randomSequencesKeepTheRules()
 
             const QString mismatch = enabledStateMismatch(form, expected.state);
             QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch + "\n" + where));
-            QVERIFY2(przebieg == expected.przebieg, qPrintable(where));
-            QVERIFY2(czas == expected.czas, qPrintable(where));
+            QVERIFY2(form.runCycle().values().przebieg == expected.przebieg, qPrintable(where));
+            QVERIFY2(form.runCycle().values().czas == expected.czas, qPrintable(where));
         }
         // A blue trace only after a second accepted start since the chart was cleared.
         if (sequence.expected().acceptedStarts < 2)
-            QVERIFY2(!chartHas(canvasImage(form.wykres2->canvas()), colors::clBlue),
+            QVERIFY2(!chartHas(canvasImage(form.controls().wykres2->canvas()), colors::clBlue),
                      qPrintable(history.join(", ")));
     }
 }

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "windowplacement.h"
+#include "mainwindow/qt/windowplacement.h"
 
 // Where the window's frame goes on screens of every size.
 class TestWindowPlacement : public QObject {

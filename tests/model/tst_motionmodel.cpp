@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "motionmodel.h"
-#include "ticktime.h"
+#include "model/motionmodel.h"
+#include "tests/model/ticktime.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "productinfo.h"
+#include "help/qt/productinfo.h"
 
 #include <QFile>
 #include <QTest>

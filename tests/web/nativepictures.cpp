@@ -6,7 +6,7 @@
 // them), start, clear, pause, resume, tick=N (at most N ticks, while the
 // timer is on), run (ticks until the timer goes off).
 
-#include "runcycle.h"
+#include "mainwindow/runcycle.h"
 
 #include <cstdio>
 #include <cstdlib>

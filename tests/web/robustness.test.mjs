@@ -252,40 +252,49 @@ describe('the core to other scripts', () => {
     // core's script assigns each entry point to the core's object, through a
     // setter here.
     function catchCore() {
-        Object.defineProperty(Object.prototype, '_redrawPendulum', {
+        Object.defineProperty(Object.prototype, '_RunCycle_rys_1', {
             configurable: true,
             set(entry) {
-                delete Object.prototype._redrawPendulum;
-                this._redrawPendulum = entry;
+                delete Object.prototype._RunCycle_rys_1;
+                this._RunCycle_rys_1 = entry;
                 window.caughtCore = this;
             },
         });
     }
 
     test('entry points refuse values the controls cannot hold', () => withPage({ init: catchCore }, async (page) => {
+        // A run cycle's entries take the cycle first: the calls name it "cycle".
         const calls = [
-            ['redrawPendulum', 0, 15, 0, 0], ['redrawPendulum', 16, 15, 0, 0], ['redrawPendulum', 5, 14, 0, 0],
-            ['redrawPendulum', 5, 26, 0, 0], ['redrawPendulum', 5, 15, -1, 0], ['redrawPendulum', 5, 15, 101, 0],
-            ['redrawPendulum', 5, 15, 0, 2], ['redrawPendulum', 5, 15, 0, -1], ['redrawPendulum', 'x', 15, 0, 0],
-            ['formCreate', 4, 15, 0, 0], ['clearRun', 5, 15, 0, 7], ['tick', 5, 99, 0, 0],
-            ['lengthValue', 16], ['amplitudeValue', 14], ['dampingValue', 101, 0], ['dampingValue', 0, 2],
+            ['RunCycle_rys_1', 'cycle', 0, 15, 0, 0], ['RunCycle_rys_1', 'cycle', 16, 15, 0, 0],
+            ['RunCycle_rys_1', 'cycle', 5, 14, 0, 0], ['RunCycle_rys_1', 'cycle', 5, 26, 0, 0],
+            ['RunCycle_rys_1', 'cycle', 5, 15, -1, 0], ['RunCycle_rys_1', 'cycle', 5, 15, 101, 0],
+            ['RunCycle_rys_1', 'cycle', 5, 15, 0, 2], ['RunCycle_rys_1', 'cycle', 5, 15, 0, -1],
+            ['RunCycle_rys_1', 'cycle', 'x', 15, 0, 0], ['RunCycle_clear', 'cycle', 4, 15, 0, 0],
+            ['RunCycle_clear', 'cycle', 5, 15, 0, 7], ['RunCycle_tick', 'cycle', 5, 99, 0, 0],
+            ['lengthValue', 16], ['amplitudeValue', 14], ['dampingValue', 101, 0, 0, 418], ['dampingValue', 0, 2, 0, 418],
         ];
-        const outcomes = await page.evaluate((list) => list.map(([name, ...args]) => {
+        const outcomes = await page.evaluate((list) => {
             const core = window.caughtCore;
-            try {
-                core[`_${name}`](...args);
-                return `${name}: no error`;
-            } catch (error) {
-                return `${name}: ${error.constructor.name}, drawn ${Boolean(core._takeChanges())}`;
-            }
-        }), calls);
+            const cycle = core._RunCycle_new();
+            core._RunCycle_takeChanges(cycle);
+            return list.map(([name, ...args]) => {
+                try {
+                    core[`_${name}`](...args.map((arg) => (arg === 'cycle' ? cycle : arg)));
+                    return `${name}: no error`;
+                } catch (error) {
+                    return `${name}: ${error.constructor.name}, drawn ${Boolean(core._RunCycle_takeChanges(cycle))}`;
+                }
+            });
+        }, calls);
         assert.deepEqual(outcomes, calls.map(([name]) => `${name}: RangeError, drawn false`));
         // Each throw leaves the core's stack whole.
         assert.equal(await page.evaluate(() => {
+            const core = window.caughtCore;
+            const cycle = core._RunCycle_new();
             let refused = 0;
             for (let i = 0; i < 1000000; ++i) {
                 try {
-                    window.caughtCore._redrawPendulum(5, 15, 0, 2);
+                    core._RunCycle_rys_1(cycle, 5, 15, 0, 2);
                 } catch {
                     ++refused;
                 }

@@ -1,11 +1,16 @@
 // The main window in the browser: layout, texts, value labels, keyboard,
 // help windows and "Koniec" (screens.test.mjs fits the window to screens).
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { describe, test } from 'node:test';
 
 import { browserSession, fileUrl } from './browser.mjs';
 
 const { withPage } = browserSession();
+
+// The windows' layout tables (tests/web/layout.cpp).
+const layout = process.env.OSCILORA_LAYOUT
+    ? JSON.parse(execFileSync(process.env.OSCILORA_LAYOUT, { encoding: 'utf8' })) : null;
 
 // Left, top, width and height in the client area.
 function placeOf(page, id) {
@@ -20,22 +25,33 @@ const focusedId = (page) => page.evaluate(() => document.activeElement?.id ?? nu
 const textOf = (page, id) => page.$eval(`#${id}`, (element) => element.value ?? element.textContent);
 
 describe('layout and texts', () => {
-    test('controls sit at their client positions and sizes', () => withPage({}, async (page) => {
-        assert.deepEqual(await placeOf(page, 'client'), [0, 0, 632, 434]);
-        const sized = [
-            ['opcje1', 16, 32, 241, 73], ['Memo3', 198, 52, 51, 17], ['Memo4', 234, 62, 9, 17],
-            ['Memo1', 198, 76, 46, 17], ['Memo2', 234, 86, 9, 17], ['dlugosc', 400, 28, 150, 15],
-            ['wychyl', 400, 68, 150, 15], ['tlumienie', 400, 108, 150, 15], ['beta', 362, 108, 37, 28],
-            ['Label3', 376, 116, 6, 13], ['wykres1', 26, 156, 160, 240], ['wykres2', 208, 165, 400, 250],
-        ];
-        for (const [id, ...place] of sized)
-            assert.deepEqual(await placeOf(page, id), place, id);
-        const labels = [
-            ['Label2', 276, 28], ['lwah', 416, 44], ['Label8', 300, 70], ['Label6', 362, 70],
-            ['theta', 416, 84], ['Label7', 292, 110], ['Label1', 348, 108], ['Label4', 418, 124],
-        ];
-        for (const [id, ...corner] of labels)
-            assert.deepEqual((await placeOf(page, id)).slice(0, 2), corner, id);
+    // Every control of the windows' layout tables at its place; one sized to
+    // its text where the table gives no size.
+    test('controls sit at their client positions and sizes', { skip: !layout && 'OSCILORA_LAYOUT not set' }, () => withPage({}, async (page) => {
+        const form1 = layout.Form1;
+        assert.deepEqual(await placeOf(page, 'client'), [0, 0, form1.width, form1.height]);
+        for (const [id, [left, top, width, height]] of Object.entries(form1.controls)) {
+            const place = await placeOf(page, id);
+            assert.deepEqual(width > 0 ? place : place.slice(0, 2), width > 0 ? [left, top, width, height] : [left, top], id);
+        }
+        for (const name of ['form3', 'form2']) {
+            const places = await page.evaluate((form) => {
+                const dialog = document.getElementById(form);
+                dialog.showModal();
+                const client = dialog.querySelector('.client').getBoundingClientRect();
+                const place = (box) => [box.left - client.left, box.top - client.top, box.width, box.height]
+                    .map((v) => Math.round(v * 100) / 100);
+                const shown = Object.fromEntries([...dialog.querySelectorAll('.client > [id]')]
+                    .map((element) => [element.id, place(element.getBoundingClientRect())]));
+                shown.client = [0, 0, client.width, client.height];
+                dialog.close();
+                return shown;
+            }, name);
+            const window = layout[name];
+            assert.deepEqual(places.client, [0, 0, window.width, window.height], name);
+            for (const [id, [left, top, width, height]] of Object.entries(window.controls))
+                assert.deepEqual(places[`${name}_${id}`], [left, top, width, height], `${name}_${id}`);
+        }
         assert.deepEqual(
             await page.$eval('#Form1 .menubar', (bar) => {
                 const client = document.getElementById('client').getBoundingClientRect();

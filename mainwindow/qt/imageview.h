@@ -1,0 +1,35 @@
+#pragma once
+
+#include "drawing/canvas.h"
+#include "drawing/qt/canvasimage.h"
+
+#include <QAccessible>
+#include <QPainter>
+#include <QWidget>
+
+// A fixed-size view that shows a persistent picture, a canvas that outlives it;
+// drawing on the canvas stays visible until drawn over.
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    ImageView(Canvas &canvas, QWidget *parent);
+
+    Canvas &canvas() { return m_canvas; }
+    const Canvas &canvas() const { return m_canvas; }
+
+    // What the picture is to a screen reader: a picture (Graphic) or a chart.
+    QAccessible::Role accessibleRole() const { return m_role; }
+    void setAccessibleRole(QAccessible::Role role) { m_role = role; }
+
+    // Repaints exactly what was drawn on the canvas since the last call.
+    void showChanges();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintInDevicePixels(QPainter &painter, const QRect &area);
+
+    Canvas &m_canvas;
+    QAccessible::Role m_role = QAccessible::Graphic;
+};

@@ -1,0 +1,378 @@
+#include "mainwindow/qt/tform1.h"
+
+#include "drawing/colors.h"
+#include "drawing/qt/throughimageeffect.h"
+#include "drawing/qt/widgetfonts.h"
+#include "help/qt/productinfo.h"
+#include "help/qt/tform2.h"
+#include "help/qt/tform3.h"
+#include "help/qt/toqstring.h"
+#include "mainwindow/qt/accessiblenames.h"
+#include "mainwindow/qt/applicationfontscope.h"
+#include "mainwindow/qt/captionbox.h"
+#include "mainwindow/qt/errormessage.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/menubar.h"
+#include "mainwindow/qt/numbertext.h"
+#include "mainwindow/qt/radiogroup.h"
+#include "mainwindow/qt/valuescrollbar.h"
+#include "mainwindow/qt/windowplacement.h"
+#include "mainwindow/runtexts.h"
+#include "mainwindow/sliderranges.h"
+#include "mainwindow/valuelabels.h"
+#include "mainwindow/windowlayout.h"
+#include "mainwindow/windowtext.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+QString caption(std::string_view name)
+{
+    return toQString(windowtext::text(name));
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &face, int pixelHeight, const QString &text)
+{
+    auto *label = new QLabel(displayText(face, text), parent);
+    label->setFont(makeFont(face, pixelHeight));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    return label;
+}
+
+QScrollBar *makeSlider(QWidget *parent, const SliderRange &range)
+{
+    auto *slider = new ValueScrollBar(parent);
+    slider->setRange(range.minimum, range.maximum);
+    slider->setSingleStep(1);
+    slider->setPageStep(1);
+    return slider;
+}
+
+// Moves a value label to a new left edge and shows its new text.
+void showValue(QLabel *label, int left, const std::u16string &text)
+{
+    label->setText(QString::fromStdU16String(text));
+    label->adjustSize();
+    label->move(left, label->y());
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setWindowTitle(productinfo::programTitle());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(makeFont(QStringLiteral("Arial"), 12));
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor::fromRgb(colors::clBtnFace));
+    colours.setColor(QPalette::Button, QColor::fromRgb(colors::clBtnFace));
+    setPalette(colours);
+
+    auto *area = new QWidget(this);
+    area->setFixedSize(windowlayout::form1.clientWidth, windowlayout::form1.clientHeight);
+    setCentralWidget(area);
+    createControls(area);
+    createMenu();
+    placeControls();
+    describeForScreenReaders(*this);
+    ThroughImageEffect::installOnShallowScreen(area);
+    ThroughImageEffect::installOnShallowScreen(menuBar());
+
+    ui.Timer1 = new QTimer(this);
+    ui.Timer1->setObjectName(QStringLiteral("Timer1"));
+    ui.Timer1->setTimerType(Qt::PreciseTimer);
+    ui.Timer1->setInterval(tickInterval);
+    connect(ui.Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+
+    setFixedSize(windowlayout::form1.clientWidth, windowlayout::form1.clientHeight + menuBar()->sizeHint().height());
+    // Where the keyboard goes when the window is activated: where the tab order begins.
+    ui.tlumienie->setFocus();
+    FormCreate();
+}
+
+void TForm1::createControls(QWidget *area)
+{
+    const QString arial = QStringLiteral("Arial");
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QString symbol = QStringLiteral("Symbol");
+
+    // Labels and pictures lie below the other controls: create them first.
+    ui.Label2 = makeLabel(area, arial, 12, caption("Label2"));
+    // The value labels start with the sliders' first values at their design places.
+    const QString firstLength = toQString(lengthLabel(sliderranges::dlugosc.minimum, localeDecimalPoint()).text);
+    const QString firstAmplitude = toQString(amplitudeLabel(sliderranges::wychyl.minimum, localeDecimalPoint()).text);
+    const QString firstDamping = toQString(dampingText(sliderranges::tlumienie.minimum, 0, localeDecimalPoint()));
+    ui.lwah = makeLabel(area, sansSerif, 12, firstLength);
+    ui.Label8 = makeLabel(area, arial, 12, caption("Label8"));
+    ui.Label6 = makeLabel(area, sansSerif, 12, caption("Label6"));
+    ui.theta = makeLabel(area, sansSerif, 12, firstAmplitude);
+    ui.Label7 = makeLabel(area, arial, 12, caption("Label7"));
+    ui.Label1 = makeLabel(area, symbol, 15, caption("Label1"));
+    ui.beta = makeLabel(area, symbol, 15, caption("beta"));
+    ui.Label3 = makeLabel(area, sansSerif, 9, caption("Label3"));
+    ui.Label4 = makeLabel(area, sansSerif, 12, firstDamping);
+
+    ui.wykres1 = new ImageView(m_runCycle.wykres1(), area);
+    ui.wykres2 = new ImageView(m_runCycle.wykres2(), area);
+    ui.wykres2->setAccessibleRole(QAccessible::Chart);
+
+    // Then the windowed controls, each later one above the earlier ones.
+    ui.opcje1 = new RadioGroup(caption("opcje1"), {caption("opcje1_0"), caption("opcje1_1")}, area);
+    ui.tlumienie = makeSlider(area, sliderranges::tlumienie);
+    ui.dlugosc = makeSlider(area, sliderranges::dlugosc);
+    ui.wychyl = makeSlider(area, sliderranges::wychyl);
+
+    createCaptions(area);
+
+    QWidget::setTabOrder(ui.tlumienie, ui.dlugosc);
+    QWidget::setTabOrder(ui.dlugosc, ui.wychyl);
+    QWidget::setTabOrder(ui.wychyl, ui.opcje1->item(0));
+    QWidget::setTabOrder(ui.opcje1->item(0), ui.opcje1->item(1));
+    QWidget::setTabOrder(ui.opcje1->item(1), ui.Memo1);
+    QWidget::setTabOrder(ui.Memo1, ui.Memo2);
+    QWidget::setTabOrder(ui.Memo2, ui.Memo3);
+    QWidget::setTabOrder(ui.Memo3, ui.Memo4);
+
+    connect(ui.dlugosc, &QScrollBar::valueChanged, this, &TForm1::dlugoscChange);
+    connect(ui.wychyl, &QScrollBar::valueChanged, this, &TForm1::wychylChange);
+    connect(ui.tlumienie, &QScrollBar::valueChanged, this, &TForm1::tlumienieChange);
+    connect(ui.opcje1, &RadioGroup::clicked, this, &TForm1::opcje1Click);
+}
+
+void TForm1::createCaptions(QWidget *area)
+{
+    const QString symbol = QStringLiteral("Symbol");
+    const QFont symbol14 = makeFont(symbol, 14);
+    const QFont windowFont = font();
+    const ApplicationFontScope builtInWindowFont(windowFont);
+    ui.Memo1 = new CaptionBox(displayText(symbol, caption("Memo1")), symbol14, area);
+    ui.Memo2 = new CaptionBox(caption("Memo2"), windowFont, area);
+    ui.Memo3 = new CaptionBox(displayText(symbol, caption("Memo3")), symbol14, area);
+    ui.Memo4 = new CaptionBox(caption("Memo4"), windowFont, area);
+}
+
+void TForm1::createMenu()
+{
+    setMenuBar(new MenuBar(this));
+    QMenuBar *bar = menuBar();
+    ui.Start1 = bar->addAction(caption("Start1"), this, &TForm1::Start1Click);
+    ui.Wyczy1 = bar->addAction(caption("Wyczy1"), this, &TForm1::Wyczy1Click);
+    ui.Pauza1 = bar->addAction(caption("Pauza1"), this, &TForm1::Pauza1Click);
+    ui.Kontynuacja1 = bar->addAction(caption("Kontynuacja1"), this, &TForm1::Kontynuacja1Click);
+    ui.Koniec1 = bar->addAction(caption("Koniec1"), this, &TForm1::Koniec1Click);
+    ui.Pomoc1 = bar->addMenu(caption("Pomoc1"));
+    ui.Opisprogramu1 = ui.Pomoc1->addAction(caption("Opisprogramu1"), this, &TForm1::Opisprogramu1Click);
+    ui.Oprogramie1 = ui.Pomoc1->addAction(caption("Oprogramie1"), this, &TForm1::Oprogramie1Click);
+}
+
+void TForm1::placeControls()
+{
+    const std::initializer_list<std::pair<std::string_view, QObject *>> named{
+        {"Start1", ui.Start1}, {"Wyczy1", ui.Wyczy1}, {"Pauza1", ui.Pauza1},
+        {"Kontynuacja1", ui.Kontynuacja1}, {"Koniec1", ui.Koniec1}, {"Pomoc1", ui.Pomoc1},
+        {"Opisprogramu1", ui.Opisprogramu1}, {"Oprogramie1", ui.Oprogramie1},
+        {"Label2", ui.Label2}, {"lwah", ui.lwah}, {"Label8", ui.Label8}, {"Label6", ui.Label6},
+        {"theta", ui.theta}, {"Label7", ui.Label7}, {"Label1", ui.Label1}, {"beta", ui.beta},
+        {"Label3", ui.Label3}, {"Label4", ui.Label4}, {"wykres1", ui.wykres1}, {"wykres2", ui.wykres2},
+        {"opcje1", ui.opcje1}, {"tlumienie", ui.tlumienie}, {"dlugosc", ui.dlugosc}, {"wychyl", ui.wychyl},
+        {"Memo1", ui.Memo1}, {"Memo2", ui.Memo2}, {"Memo3", ui.Memo3}, {"Memo4", ui.Memo4}};
+    for (const auto &[name, control] : named)
+        control->setObjectName(toQString(name));
+    for (const ControlPlace &entry : windowlayout::form1.controls) {
+        auto *control = centralWidget()->findChild<QWidget *>(toQString(entry.name), Qt::FindDirectChildrenOnly);
+        const Rect &place = entry.place;
+        if (place.isEmpty()) {
+            control->move(place.x(), place.y());
+            control->adjustSize();
+        } else {
+            control->setGeometry(place.x(), place.y(), place.width(), place.height());
+        }
+    }
+}
+
+void TForm1::FormCreate()
+{
+    placeOnScreen(*this);
+    show();
+    rys_tlo();
+    rys_1();
+}
+
+MotionSettings TForm1::settings() const
+{
+    return MotionSettings{ui.dlugosc->value(), ui.wychyl->value(), ui.tlumienie->value(), ui.opcje1->itemIndex()};
+}
+
+void TForm1::dlugoscChange()
+{
+    const ValueLabel shown = lengthLabel(ui.dlugosc->value(), localeDecimalPoint());
+    showValue(ui.lwah, shown.left, shown.text);
+    describeLengthSlider(*ui.dlugosc);
+    rys_1();
+}
+
+void TForm1::wychylChange()
+{
+    const ValueLabel shown = amplitudeLabel(ui.wychyl->value(), localeDecimalPoint());
+    showValue(ui.theta, shown.left, shown.text);
+    describeAmplitudeSlider(*ui.wychyl);
+    rys_1();
+}
+
+void TForm1::tlumienieChange()
+{
+    showDamping(DampingChange::Slider);
+}
+
+void TForm1::opcje1Click()
+{
+    showDamping(DampingChange::MotionChoice);
+}
+
+void TForm1::showDamping(DampingChange change)
+{
+    const int M = ui.opcje1->itemIndex();
+    const ValueLabel shown = dampingLabel(change, ui.tlumienie->value(), M, ui.Label4->x(), localeDecimalPoint());
+    showValue(ui.Label4, shown.left, shown.text);
+    describeDampingSlider(*ui.tlumienie, M);
+}
+
+void TForm1::applyRunState()
+{
+    if (m_runCycle.state() == shownRunState)
+        return;
+    shownRunState = m_runCycle.state();
+    const EnabledControls enabled = m_runCycle.enabled();
+    setInputsEnabled(enabled.inputs);
+    for (const ControlSwitch &entry : controlSwitches) {
+        if (auto *command = findChild<QAction *>(toQString(entry.control)))
+            command->setEnabled(enabled.*entry.enabledBy);
+    }
+    // The menu bar drops its current entry when entries change; while it has
+    // the keyboard it keeps one, the first, as F10 gives.
+    if (menuBar()->hasFocus() && menuBar()->activeAction() == nullptr)
+        menuBar()->setActiveAction(ui.Start1);
+    // QTimer::start() restarts a running timer, which would put off the next tick.
+    if (!enabled.timer)
+        ui.Timer1->stop();
+    else if (!ui.Timer1->isActive())
+        ui.Timer1->start();
+}
+
+void TForm1::setInputsEnabled(bool enabled)
+{
+    QList<QWidget *> inputs;
+    for (const ControlSwitch &entry : controlSwitches) {
+        if (entry.enabledBy == &EnabledControls::inputs)
+            inputs.append(centralWidget()->findChild<QWidget *>(toQString(entry.control)));
+    }
+    // Qt would pass the focus of a disabled input on to the next caption box,
+    // whose text cursor then blinks all through the run; the window keeps it
+    // instead, also while another window is active, and hands it back after.
+    QWidget *focus = focusWidget();
+    // While the menu bar has the keyboard, as when a run is started from it,
+    // the input the bar took it from is the one to come back to.
+    if (auto *bar = qobject_cast<MenuBar *>(menuBar()); bar != nullptr && focus == bar)
+        focus = bar->keyboardReturnsTo();
+    if (!enabled && std::any_of(inputs.begin(), inputs.end(),
+                                [focus](QWidget *input) { return input == focus || input->isAncestorOf(focus); })) {
+        inputBeforeRun = focus;
+        setFocus();
+    }
+    for (QWidget *input : inputs)
+        input->setEnabled(enabled);
+    if (enabled && focusWidget() == this)
+        inputAfterRun()->setFocus();
+}
+
+QWidget *TForm1::inputAfterRun() const
+{
+    return inputBeforeRun ? inputBeforeRun.get() : ui.tlumienie;
+}
+
+// The window itself holds the keyboard only while a run has the inputs
+// disabled. Given it at any other time, as by the menu bar entered during a run
+// and left after it, the window passes it on to the input that had it.
+void TForm1::focusInEvent(QFocusEvent *event)
+{
+    QMainWindow::focusInEvent(event);
+    if (m_runCycle.enabled().inputs)
+        inputAfterRun()->setFocus(event->reason());
+}
+
+void TForm1::Start1Click()
+{
+    if (m_runCycle.start() == StartOutcome::Refused)
+        showErrorMessage(toQString(runtexts::refusedStart));
+    applyRunState();
+}
+
+void TForm1::Wyczy1Click()
+{
+    m_runCycle.clear(settings());
+    ui.wykres1->showChanges();
+    ui.wykres2->showChanges();
+    applyRunState();
+}
+
+void TForm1::Pauza1Click()
+{
+    m_runCycle.pause();
+    applyRunState();
+}
+
+void TForm1::Kontynuacja1Click()
+{
+    m_runCycle.resume();
+    applyRunState();
+}
+
+void TForm1::Koniec1Click()
+{
+    QCoreApplication::exit(1);
+}
+
+void TForm1::Opisprogramu1Click()
+{
+    Tform3 window(this);
+    window.exec();
+}
+
+void TForm1::Oprogramie1Click()
+{
+    Tform2 window(this);
+    window.exec();
+}
+
+void TForm1::Timer1Timer()
+{
+    m_runCycle.tick(settings());
+    ui.wykres1->showChanges();
+    ui.wykres2->showChanges();
+    applyRunState();
+}
+
+void TForm1::rys_1()
+{
+    m_runCycle.rys_1(settings());
+    ui.wykres1->showChanges();
+    applyRunState();
+}
+
+void TForm1::rys_tlo()
+{
+    m_runCycle.rys_tlo();
+    ui.wykres2->showChanges();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "mainwindow/runcycle.h"
+#include "mainwindow/valuelabels.h"
+
+#include <QMainWindow>
+#include <QPointer>
+
+class CaptionBox;
+class ImageView;
+class QAction;
+class QLabel;
+class QMenu;
+class QScrollBar;
+class QTimer;
+class RadioGroup;
+
+// The main window: the settings, the pendulum picture, the chart and the run cycle.
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+
+    // The controls, named as in the layout. Each also carries its name as its
+    // object name. The window alone sets them up and changes them; the tests
+    // and benchmarks read them through controls() to act as a user would.
+    struct Controls {
+        RadioGroup *opcje1;
+        CaptionBox *Memo1, *Memo2, *Memo3, *Memo4;
+        QLabel *Label1, *Label2, *Label3, *Label4, *Label6, *Label7, *Label8;
+        QLabel *lwah, *theta, *beta;
+        QScrollBar *dlugosc, *wychyl, *tlumienie;
+        ImageView *wykres1, *wykres2;
+        QTimer *Timer1;
+
+        QAction *Start1, *Wyczy1, *Pauza1, *Kontynuacja1, *Koniec1;
+        QMenu *Pomoc1;
+        QAction *Opisprogramu1, *Oprogramie1;
+    };
+    const Controls &controls() const { return ui; }
+
+    MotionSettings settings() const;
+    const RunCycle &runCycle() const { return m_runCycle; }
+
+    // Event handlers
+    void dlugoscChange();
+    void wychylChange();
+    void tlumienieChange();
+    void opcje1Click();
+    void Start1Click();
+    void Wyczy1Click();
+    void Pauza1Click();
+    void Kontynuacja1Click();
+    void Koniec1Click();
+    void Opisprogramu1Click();
+    void Oprogramie1Click();
+    void Timer1Timer();
+
+    // The pendulum at the current time with the controls' settings; the empty chart.
+    void rys_1();
+    void rys_tlo();
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    // The run cycle comes first: the image views show its canvases.
+    RunCycle m_runCycle;
+    Controls ui{};
+
+    void createControls(QWidget *area);
+    void createCaptions(QWidget *area);
+    void createMenu();
+    // Names every control and puts it at its place in the layout.
+    void placeControls();
+    // What the run cycle's state enables, applied to the controls and Timer1
+    // when the state has changed.
+    void applyRunState();
+    void setInputsEnabled(bool enabled);
+    // Where the keyboard goes when a run no longer keeps it on the window.
+    QWidget *inputAfterRun() const;
+    // beta / omega0 on Label4 after a change of the damping or of the motion choice.
+    void showDamping(DampingChange change);
+    void FormCreate();
+
+    // The state whose enabled controls the window shows: all enabled, timer off.
+    RunState shownRunState = RunState::StartUp;
+    // The input that had the keyboard when a run took it away.
+    QPointer<QWidget> inputBeforeRun;
+};
