@@ -9,8 +9,8 @@ Module['instantiateWasm'] = function (imports, receiveInstance) {
     const bytes = new Uint8Array(length);
     for (let i = 0; i < length; ++i)
         bytes[i] = coreBinary.charCodeAt(i);
-    var module = new WebAssembly.Module(bytes);
-    var instance = new WebAssembly.Instance(module, imports);
+    const module = new WebAssembly.Module(bytes);
+    const instance = new WebAssembly.Instance(module, imports);
     receiveInstance(instance, module);
     return instance.exports;
 };
