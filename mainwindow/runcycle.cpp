@@ -1,5 +1,7 @@
 #include "mainwindow/runcycle.h"
 
+#include "drawing/colors.h"
+
 std::string_view runStateName(RunState state)
 {
     switch (state) {
@@ -61,6 +63,7 @@ void RunCycle::tick(const MotionSettings &settings)
         return;
     rys_1(settings);
     rys_2();
+    recordPoint(settings);
     // The step is added in extended precision and the sum kept as a double.
     m_values.czas = static_cast<double>(static_cast<long double>(m_values.czas) + 1.0L / 18);
 }
@@ -82,6 +85,26 @@ void RunCycle::rys_2()
 void RunCycle::rys_tlo()
 {
     drawPlotBackground(m_wykres2);
+    m_chartRuns.clear();
+}
+
+// The point rys_2 drew, or the start point it set: the tick that ended a run
+// draws nothing.
+void RunCycle::recordPoint(const MotionSettings &settings)
+{
+    if (m_state == RunState::Ended) {
+        m_chartRuns.finish();
+        return;
+    }
+    if (m_values.czas != 0) {
+        m_chartRuns.extend(m_values.kat);
+        return;
+    }
+    // A free run draws with the pen the chart has.
+    const Rgb colour = m_values.przebieg == 1   ? colors::clRed
+                       : m_values.przebieg == 2 ? colors::clBlue
+                                                : m_wykres2.penColor();
+    m_chartRuns.begin(settings, colour, m_values.kat);
 }
 
 // End of the run: czas := 0, the inputs enabled, "Pauza" and "Kontynuacja" not.

@@ -3,6 +3,7 @@
 #include "drawing/canvas.h"
 #include "drawing/pendulumpicture.h"
 #include "drawing/plot.h"
+#include "mainwindow/chartruns.h"
 #include "model/motionmodel.h"
 
 #include <array>
@@ -83,6 +84,8 @@ public:
 
     Canvas &wykres1() { return m_pendulum.canvas(); }  // the pendulum, 160 x 240
     Canvas &wykres2() { return m_wykres2; }  // the chart, 400 x 250
+    // The traces on the chart as numbers, for measuring and export.
+    const ChartRuns &chartRuns() const { return m_chartRuns; }
 
     // "Start": counts the run; a third one is refused; else czas := 0 and the run goes.
     StartOutcome start();
@@ -92,7 +95,7 @@ public:
     void pause();
     void resume();
 
-    // One timer tick: rys_1, rys_2, then czas advances by 1/18 s.
+    // One timer tick: rys_1, rys_2, the point recorded, then czas advances by 1/18 s.
     void tick(const MotionSettings &settings);
 
     // Evaluates the model at czas into kat, ends the run if it is over, draws the pendulum.
@@ -104,10 +107,12 @@ public:
 
 private:
     void koniec();
+    void recordPoint(const MotionSettings &settings);
 
     RunState m_state = RunState::StartUp;
     RunValues m_values;
     PendulumPicture m_pendulum;
     Canvas m_wykres2;
     TracePoints m_tracePoints;
+    ChartRuns m_chartRuns;
 };

@@ -1,0 +1,43 @@
+#include "mainwindow/chartruns.h"
+
+namespace {
+// The longest run has a point at every tick up to 9.9 s and one more.
+constexpr std::size_t pointsPerRun = 180;
+constexpr std::size_t runsPerChart = 3;
+} // namespace
+
+ChartRuns::ChartRuns()
+{
+    m_runs.reserve(runsPerChart);
+}
+
+void ChartRuns::clear()
+{
+    m_runs.clear();
+    ++m_revision;
+}
+
+void ChartRuns::begin(const MotionSettings &settings, Rgb colour, double kat)
+{
+    finish();
+    ChartRun &run = m_runs.emplace_back(ChartRun{settings, colour, {}, true});
+    run.kat.reserve(pointsPerRun);
+    run.kat.push_back(kat);
+    ++m_revision;
+}
+
+void ChartRuns::extend(double kat)
+{
+    if (m_runs.empty() || !m_runs.back().going)
+        return;
+    m_runs.back().kat.push_back(kat);
+    ++m_revision;
+}
+
+void ChartRuns::finish()
+{
+    if (m_runs.empty() || !m_runs.back().going)
+        return;
+    m_runs.back().going = false;
+    ++m_revision;
+}

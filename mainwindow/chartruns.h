@@ -1,0 +1,39 @@
+#pragma once
+
+#include "drawing/rgb.h"
+#include "model/motionmodel.h"
+
+#include <vector>
+
+// The traces on the chart as numbers: for each run since the chart was last
+// cleared, its settings, its colour and the angle of every point the chart
+// shows. At most three runs share a chart: a free run switched on by
+// "Kontynuacja" before the first "Start" (black), then the red and the blue one.
+struct ChartRun {
+    MotionSettings settings;  // as the run started
+    Rgb colour;
+    std::vector<double> kat;  // [rad] at t = n / 18 s, n = 0, 1, ...
+    bool going = true;        // still extended by ticks
+};
+
+class ChartRuns {
+public:
+    ChartRuns();
+
+    const std::vector<ChartRun> &runs() const { return m_runs; }
+    bool empty() const { return m_runs.empty(); }
+    // Grows with every change, so a shell redraws only what changed.
+    unsigned revision() const { return m_revision; }
+
+    void clear();
+    // A new trace starts at its first point.
+    void begin(const MotionSettings &settings, Rgb colour, double kat);
+    // The trace going gets its next point.
+    void extend(double kat);
+    // The trace going stops (the run ended, or another began).
+    void finish();
+
+private:
+    std::vector<ChartRun> m_runs;
+    unsigned m_revision = 0;
+};

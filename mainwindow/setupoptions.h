@@ -1,0 +1,43 @@
+#pragma once
+
+#include "model/motionmodel.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// Settings to share: the same names on the command line (--dlugosc=8) and in a
+// page's address (?dlugosc=8), dlugosc 5-15, wychyl 15-25, tlumienie 0-100,
+// ruch 0 or 1, and start, to start the first run at once.
+struct Setup {
+    MotionSettings settings{5, 20, 0, 0};  // the window's start-up settings
+    bool start = false;
+    // Only on the command line: write the run's CSV here ("-": standard
+    // output), print the measurement table; both without a window.
+    std::optional<std::string> csvFile;
+    bool printMeasurements = false;
+};
+
+struct SetupResult {
+    Setup setup;
+    std::u16string error;  // empty when every option was right; then names the option and its range
+};
+
+// The command's arguments without the program's name. Arguments that are not
+// ours (the toolkit's own, such as -platform) are passed over; an unknown
+// "--name" is an error.
+SetupResult parseCommandLine(const std::vector<std::string_view> &arguments);
+// A page's query string, with or without its leading '?'. Unknown names are
+// passed over, as an address may carry others.
+SetupResult parseAddressQuery(std::string_view query);
+
+// What "Kopiuj link do ustawień" appends to the page's address:
+// "?dlugosc=8&wychyl=20&tlumienie=30&ruch=1".
+std::string addressQuery(const MotionSettings &settings);
+// What "Kopiuj polecenie z ustawieniami" copies:
+// "oscilora --dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=1".
+std::string commandLine(const MotionSettings &settings);
+
+// The usage text of --help.
+std::u16string usageText();

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "model/motionmodel.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+// What a pupil measures off one trace, computed from the angles the chart
+// shows (one per tick, at t = n * sampleStep), interpolated between them.
+inline constexpr double sampleStep = 1.0 / 18;
+
+struct Peak {
+    double time;   // [s]
+    double angle;  // [rad], signed: positive with the bob to the left
+};
+
+struct MeasuredValues {
+    // Mean interval between zero crossings in the same direction; none with
+    // fewer than two crossings in one direction (creeping motion, or too few swings).
+    std::optional<double> period;  // [s]
+    // The turning points after the start, in order.
+    std::vector<Peak> peaks;
+    // Mean ln(A_n / A_n+1) over peaks a period apart (same side).
+    std::optional<double> decrement;
+    // decrement / period.
+    std::optional<double> beta;  // [1/s]
+    // Time until the deflection first falls to half the starting one.
+    std::optional<double> halfTime;  // [s]
+
+    bool aperiodic() const { return !period; }
+};
+
+MeasuredValues measureRun(std::span<const double> kat);
+
+// The same quantities as the model's formulas give them, g = 9.81 m/s^2.
+struct ModelValues {
+    double naturalPeriod;                 // T0 = 2 pi sqrt(L / g) [s]
+    std::optional<double> dampedPeriod;   // Td = 2 pi / omega; none when omega = 0 or creeping [s]
+    double beta;                          // [1/s]: beta of the oscillation, k * omega0 when creeping
+    std::optional<double> decrement;      // beta * Td
+    std::optional<double> halfTime;       // first time the model's angle is half theta0 [s]
+};
+
+ModelValues modelValues(const MotionSettings &settings);
+
+// The angle of a trace at time t, interpolated between its samples; none
+// outside the trace.
+std::optional<double> angleAt(std::span<const double> kat, double t);
+
+// Radians to degrees with the program's own pi, so that a trace starts at
+// exactly its amplitude in degrees.
+double toDegrees(double radians);
