@@ -20,7 +20,7 @@ void ChartRuns::clear()
 void ChartRuns::begin(const MotionSettings &settings, Rgb colour, double kat)
 {
     finish();
-    ChartRun &run = m_runs.emplace_back(ChartRun{settings, colour, {}, true});
+    ChartRun &run = m_runs.emplace_back(ChartRun{settings, colour, {}, true, ++m_serials});
     run.kat.reserve(pointsPerRun);
     run.kat.push_back(kat);
     ++m_revision;

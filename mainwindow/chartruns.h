@@ -14,6 +14,7 @@ struct ChartRun {
     Rgb colour;
     std::vector<double> kat;  // [rad] at t = n / 18 s, n = 0, 1, ...
     bool going = true;        // still extended by ticks
+    unsigned serial = 0;      // tells this run from any other since the program started
 };
 
 class ChartRuns {
@@ -36,4 +37,5 @@ public:
 private:
     std::vector<ChartRun> m_runs;
     unsigned m_revision = 0;
+    unsigned m_serials = 0;
 };

@@ -13,11 +13,7 @@ namespace {
 
 constexpr std::u16string_view none = u"—";
 
-struct Column {
-    const ChartRun &run;
-    MeasuredValues measured;
-    ModelValues model;
-};
+using Column = MeasuredRun;
 
 class Cells {
 public:
@@ -54,39 +50,52 @@ private:
 struct RowMaker {
     std::u16string_view header;
     std::u16string (*cell)(const Column &, const Cells &);
+    bool measured = false;  // changes as the run's points come
 };
 
-// The half time is what is measured of a motion that does not swing.
+// A run that has not swung yet may still swing: it is named aperiodic when it
+// has ended without a period. The half time is what is measured of such a motion.
 std::optional<double> onlyAperiodic(const Column &column, std::optional<double> value)
 {
-    return column.measured.aperiodic() ? value : std::nullopt;
+    return column.measured.aperiodic() && !column.run->going ? value : std::nullopt;
+}
+
+std::u16string motionKind(const Column &column)
+{
+    if (!column.measured.aperiodic())
+        return u"drgania";
+    return std::u16string(column.run->going ? none : u"ruch aperiodyczny");
 }
 
 constexpr RowMaker rowMakers[] = {
     {u"Długość wahadła l [m]",
-     [](const Column &c, const Cells &f) { return lengthLabel(c.run.settings.dlugosc, f.decimalPoint()).text; }},
+     [](const Column &c, const Cells &f) { return lengthLabel(c.run->settings.dlugosc, f.decimalPoint()).text; }},
     {u"Amplituda początkowa θ₀ [°]",
-     [](const Column &c, const Cells &f) { return amplitudeLabel(c.run.settings.wychyl, f.decimalPoint()).text; }},
+     [](const Column &c, const Cells &f) { return amplitudeLabel(c.run->settings.wychyl, f.decimalPoint()).text; }},
     {u"Tłumienie β/ω₀",
      [](const Column &c, const Cells &f) {
-         return dampingText(c.run.settings.tlumienie, c.run.settings.ruch, f.decimalPoint());
+         return dampingText(c.run->settings.tlumienie, c.run->settings.ruch, f.decimalPoint());
      }},
     {u"Ruch",
      [](const Column &c, const Cells &) {
-         return std::u16string(windowtext::text(c.run.settings.ruch == 1 ? "opcje1_1" : "opcje1_0"));
+         return std::u16string(windowtext::text(c.run->settings.ruch == 1 ? "opcje1_1" : "opcje1_0"));
      }},
     {u"Pomiar: rodzaj ruchu",
-     [](const Column &c, const Cells &) {
-         return std::u16string(c.measured.aperiodic() ? u"ruch aperiodyczny" : u"drgania");
-     }},
-    {u"Pomiar: okres T [s]", [](const Column &c, const Cells &f) { return f.number(c.measured.period, 4); }},
-    {u"Pomiar: kolejne amplitudy [°]", [](const Column &c, const Cells &f) { return f.peaks(c.measured.peaks); }},
+     [](const Column &c, const Cells &) { return motionKind(c); }, true},
+
+    {u"Pomiar: okres T [s]", [](const Column &c, const Cells &f) { return f.number(c.measured.period, 4); }, true},
+
+    {u"Pomiar: kolejne amplitudy [°]", [](const Column &c, const Cells &f) { return f.peaks(c.measured.peaks); }, true},
+
     {u"Pomiar: dekrement logarytmiczny Λ",
-     [](const Column &c, const Cells &f) { return f.number(c.measured.decrement, 4); }},
+     [](const Column &c, const Cells &f) { return f.number(c.measured.decrement, 4); }, true},
+
     {u"Pomiar: współczynnik tłumienia β = Λ/T [1/s]",
-     [](const Column &c, const Cells &f) { return f.number(c.measured.beta, 4); }},
+     [](const Column &c, const Cells &f) { return f.number(c.measured.beta, 4); }, true},
+
     {u"Pomiar: czas spadku wychylenia do połowy [s]",
-     [](const Column &c, const Cells &f) { return f.number(onlyAperiodic(c, c.measured.halfTime), 4); }},
+     [](const Column &c, const Cells &f) { return f.number(onlyAperiodic(c, c.measured.halfTime), 4); }, true},
+
     {u"Model: okres własny T₀ = 2π√(l/g) [s]",
      [](const Column &c, const Cells &f) { return f.number(c.model.naturalPeriod, 4); }},
     {u"Model: okres drgań tłumionych T = 2π/ω [s]",
@@ -95,7 +104,7 @@ constexpr RowMaker rowMakers[] = {
      [](const Column &c, const Cells &f) { return f.number(c.model.decrement, 4); }},
     {u"Model: współczynnik tłumienia β [1/s]", [](const Column &c, const Cells &f) { return f.number(c.model.beta, 4); }},
     {u"Model: czas spadku wychylenia do połowy [s]",
-     [](const Column &c, const Cells &f) { return f.number(onlyAperiodic(c, c.model.halfTime), 4); }},
+     [](const Column &c, const Cells &f) { return f.number(onlyAperiodic(c, c.model.halfTime), 4); }, true},
 };
 
 } // namespace
@@ -117,22 +126,88 @@ std::u16string_view traceName(Rgb colour)
 
 TextTable measurementTable(const ChartRuns &runs, char16_t decimalPoint)
 {
-    std::vector<Column> columns;
+    std::vector<MeasuredRun> columns;
     for (const ChartRun &run : runs.runs())
-        columns.push_back({run, measureRun(run.kat), modelValues(run.settings)});
+        columns.push_back({&run, measureRun(run.kat), modelValues(run.settings)});
+    return measurementTable(columns, decimalPoint);
+}
 
+namespace {
+
+TextTable emptyTable()
+{
     TextTable table;
     table.corner = u"Wielkość";
-    for (const Column &column : columns)
-        table.columnHeaders.push_back(u"Przebieg " + std::u16string(measurementtexts::traceName(column.run.colour)));
-    const Cells cells(decimalPoint);
-    for (const RowMaker &maker : rowMakers) {
-        TextTable::Row row{std::u16string(maker.header), {}};
-        for (const Column &column : columns)
-            row.cells.push_back(maker.cell(column, cells));
-        table.rows.push_back(std::move(row));
-    }
+    for (const RowMaker &maker : rowMakers)
+        table.rows.push_back({std::u16string(maker.header), {}});
     return table;
+}
+
+void addColumn(TextTable &table, const MeasuredRun &column, const Cells &cells)
+{
+    table.columnHeaders.push_back(u"Przebieg " + std::u16string(measurementtexts::traceName(column.run->colour)));
+    for (std::size_t row = 0; row < std::size(rowMakers); ++row)
+        table.rows[row].cells.push_back(rowMakers[row].cell(column, cells));
+}
+
+} // namespace
+
+TextTable measurementTable(std::span<const MeasuredRun> columns, char16_t decimalPoint)
+{
+    TextTable table = emptyTable();
+    for (const Column &column : columns)
+        addColumn(table, column, Cells(decimalPoint));
+    return table;
+}
+
+LiveMeasurements::LiveMeasurements(char16_t decimalPoint)
+    : m_decimalPoint(decimalPoint)
+    , m_table(emptyTable())
+{
+}
+
+bool LiveMeasurements::update(const ChartRuns &runs)
+{
+    if (m_revision == runs.revision())
+        return false;
+    m_revision = runs.revision();
+    const Cells cells(m_decimalPoint);
+    bool changed = false;
+    std::size_t kept = 0;
+    while (kept < m_columns.size() && kept < runs.runs().size() && m_columns[kept].serial == runs.runs()[kept].serial)
+        ++kept;
+    if (kept < m_columns.size()) {
+        m_columns.resize(kept);
+        m_table.columnHeaders.resize(kept);
+        for (TextTable::Row &row : m_table.rows)
+            row.cells.resize(kept);
+        changed = true;
+    }
+    for (std::size_t i = 0; i < runs.runs().size(); ++i) {
+        const ChartRun &run = runs.runs()[i];
+        if (i == m_columns.size()) {
+            m_columns.push_back({run.serial, {}, {&run, {}, modelValues(run.settings)}, run.going});
+            addColumn(m_table, m_columns.back().shown, cells);
+            changed = true;
+        }
+        Column &column = m_columns[i];
+        column.shown.run = &run;
+        // While a run goes its values change only as its points settle.
+        const bool settled = column.measurer.follow(run.kat);
+        const bool ended = column.going && !run.going;
+        if (!settled && !ended)
+            continue;
+        column.going = run.going;
+        MeasuredValues measured = column.measurer.values(run.kat, !run.going);
+        if (measured == column.shown.measured && !ended)
+            continue;
+        column.shown.measured = std::move(measured);
+        for (std::size_t row = 0; row < std::size(rowMakers); ++row)
+            if (rowMakers[row].measured)
+                m_table.rows[row].cells[i] = rowMakers[row].cell(column.shown, cells);
+        changed = true;
+    }
+    return changed;
 }
 
 std::u16string plainText(const TextTable &table)

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "mainwindow/chartruns.h"
+#include "model/measurement.h"
 
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,13 +16,49 @@ struct TextTable {
     struct Row {
         std::u16string header;
         std::vector<std::u16string> cells;  // one per column
+
+        bool operator==(const Row &) const = default;
     };
     std::u16string corner;                      // above the row headers
     std::vector<std::u16string> columnHeaders;  // one per run
     std::vector<Row> rows;
+
+    bool operator==(const TextTable &) const = default;
 };
 
 TextTable measurementTable(const ChartRuns &runs, char16_t decimalPoint);
+
+// A run with what was measured of it and what the model gives.
+struct MeasuredRun {
+    const ChartRun *run;
+    MeasuredValues measured;
+    ModelValues model;
+};
+TextTable measurementTable(std::span<const MeasuredRun> runs, char16_t decimalPoint);
+
+// The table kept up to date while runs go, at little cost per tick: each run's
+// model values are worked out once, its points measured as they come, and the
+// texts rebuilt only when a value shown changed.
+class LiveMeasurements {
+public:
+    explicit LiveMeasurements(char16_t decimalPoint);
+
+    // Catches up with the chart; true when the table changed.
+    bool update(const ChartRuns &runs);
+    const TextTable &table() const { return m_table; }
+
+private:
+    struct Column {
+        unsigned serial;
+        TraceMeasurer measurer;
+        MeasuredRun shown;
+        bool going;
+    };
+    char16_t m_decimalPoint;
+    std::vector<Column> m_columns;
+    std::optional<unsigned> m_revision;
+    TextTable m_table;
+};
 
 // The table as plain text, columns aligned, for a terminal.
 std::u16string plainText(const TextTable &table);

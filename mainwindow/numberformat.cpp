@@ -4,6 +4,8 @@
 #include <clocale>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
+#include <string>
 #include <locale.h>
 
 namespace {
@@ -48,5 +50,23 @@ std::u16string numberText(double value, char16_t decimalPoint)
 
 std::u16string fixedText(double value, int decimals, char16_t decimalPoint)
 {
+    // Tables format many numbers while a run goes: round with integers where
+    // that gives what printf gives, which is everywhere but near a tie.
+    constexpr double powersOfTen[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+    constexpr double exactEnough = 1 << 30;  // the product is off by under 2^-23
+    if (decimals >= 0 && decimals < static_cast<int>(std::size(powersOfTen))) {
+        const double scaled = std::abs(value) * powersOfTen[decimals];
+        const double whole = std::floor(scaled);
+        if (scaled < exactEnough && std::abs(scaled - whole - 0.5) > 1e-6) {
+            const auto units = static_cast<long long>(whole) + (scaled - whole > 0.5);
+            const auto unit = static_cast<long long>(powersOfTen[decimals]);
+            std::string digits = std::to_string(units % unit);
+            std::string text = units < 0 || value >= 0 || units == 0 ? "" : "-";
+            text += std::to_string(units / unit);
+            if (decimals > 0)
+                text += '.' + std::string(static_cast<std::size_t>(decimals) - digits.size(), '0') + digits;
+            return withSeparator(std::u16string(text.begin(), text.end()), decimalPoint);
+        }
+    }
     return withSeparator(pointText(value, decimals), decimalPoint);
 }

@@ -97,40 +97,54 @@ std::optional<double> meanInterval(const std::vector<double> &down, const std::v
     return sum / static_cast<double>(count);
 }
 
-// The first time the trace falls to half its starting value.
-std::optional<double> measuredHalfTime(const Trace &trace)
-{
-    const double half = trace.sample(0) / 2;
-    for (std::size_t i = 0; i + 1 < trace.size(); ++i)
-        if (trace.sample(i) > half && trace.sample(i + 1) <= half)
-            return trace.crossing(i, half);
-    return {};
-}
-
 } // namespace
 
-MeasuredValues measureRun(std::span<const double> kat)
+// Step i looks at the segment from point i to i + 1 for crossings and at
+// point i for a turning point. The cubic of segment i leans on points i - 1 to
+// i + 2, so the step is settled once the trace has point i + 2.
+void TraceMeasurer::scan(std::span<const double> kat, std::size_t from, std::size_t to, Events &events)
 {
-    MeasuredValues measured;
-    if (kat.size() < 2)
-        return measured;
     const Trace trace(kat);
-
-    std::vector<double> down, up;
-    for (std::size_t i = 0; i + 1 < kat.size(); ++i) {
+    const double half = kat[0] / 2;
+    for (std::size_t i = from; i < to; ++i) {
         if (kat[i] > 0 && kat[i + 1] <= 0)
-            down.push_back(trace.crossing(i, 0));
+            events.down.push_back(trace.crossing(i, 0));
         else if (kat[i] <= 0 && kat[i + 1] > 0)
-            up.push_back(trace.crossing(i, 0));
-    }
-    for (std::size_t i = 1; i + 1 < kat.size(); ++i) {
+            events.up.push_back(trace.crossing(i, 0));
+        if (!events.halfTime && kat[i] > half && kat[i + 1] <= half)
+            events.halfTime = trace.crossing(i, half);
+        if (i == 0)
+            continue;
         const bool maximum = kat[i] > kat[i - 1] && kat[i] >= kat[i + 1];
         const bool minimum = kat[i] < kat[i - 1] && kat[i] <= kat[i + 1];
         if (maximum || minimum)
-            measured.peaks.push_back(trace.turningPoint(i));
+            events.peaks.push_back(trace.turningPoint(i));
     }
+}
 
-    measured.period = meanInterval(down, up);
+bool TraceMeasurer::follow(std::span<const double> kat)
+{
+    // With fewer than four points the interpolation is still a line.
+    const std::size_t settled = kat.size() >= 4 ? kat.size() - 2 : 0;
+    if (settled <= m_settledSteps)
+        return false;
+    const std::size_t events = m_settled.down.size() + m_settled.up.size() + m_settled.peaks.size();
+    const bool halfTime = m_settled.halfTime.has_value();
+    scan(kat, m_settledSteps, settled, m_settled);
+    m_settledSteps = settled;
+    return m_settled.down.size() + m_settled.up.size() + m_settled.peaks.size() != events
+           || m_settled.halfTime.has_value() != halfTime;
+}
+
+MeasuredValues TraceMeasurer::values(std::span<const double> kat, bool complete) const
+{
+    Events events = m_settled;
+    if (complete && kat.size() >= 2)
+        scan(kat, m_settledSteps, kat.size() - 1, events);
+
+    MeasuredValues measured;
+    measured.peaks = std::move(events.peaks);
+    measured.period = meanInterval(events.down, events.up);
     // A period apart the turning points are on the same side.
     if (measured.peaks.size() >= 3) {
         double sum = 0;
@@ -140,8 +154,15 @@ MeasuredValues measureRun(std::span<const double> kat)
     }
     if (measured.period && measured.decrement)
         measured.beta = *measured.decrement / *measured.period;
-    measured.halfTime = measuredHalfTime(trace);
+    measured.halfTime = events.halfTime;
     return measured;
+}
+
+MeasuredValues measureRun(std::span<const double> kat)
+{
+    TraceMeasurer measurer;
+    measurer.follow(kat);
+    return measurer.values(kat, true);
 }
 
 ModelValues modelValues(const MotionSettings &settings)

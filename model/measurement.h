@@ -13,6 +13,8 @@ inline constexpr double sampleStep = 1.0 / 18;
 struct Peak {
     double time;   // [s]
     double angle;  // [rad], signed: positive with the bob to the left
+
+    bool operator==(const Peak &) const = default;
 };
 
 struct MeasuredValues {
@@ -29,9 +31,34 @@ struct MeasuredValues {
     std::optional<double> halfTime;  // [s]
 
     bool aperiodic() const { return !period; }
+    bool operator==(const MeasuredValues &) const = default;
 };
 
 MeasuredValues measureRun(std::span<const double> kat);
+
+// A trace measured as its points come: each crossing and turning point is
+// worked out once, as soon as the points its interpolation leans on are there,
+// so that a growing trace costs little per point. Gives what measureRun gives.
+class TraceMeasurer {
+public:
+    // Takes in the points not seen yet; kat is the trace followed so far,
+    // grown. True when what is settled changed.
+    bool follow(std::span<const double> kat);
+    // What is measured so far. While a trace grows, its last two points wait
+    // for the ones after them; `complete` measures them as they are.
+    MeasuredValues values(std::span<const double> kat, bool complete) const;
+
+private:
+    struct Events {
+        std::vector<double> down, up;  // zero crossings in each direction [s]
+        std::vector<Peak> peaks;
+        std::optional<double> halfTime;
+    };
+    static void scan(std::span<const double> kat, std::size_t from, std::size_t to, Events &events);
+
+    Events m_settled;
+    std::size_t m_settledSteps = 0;
+};
 
 // The same quantities as the model's formulas give them, g = 9.81 m/s^2.
 struct ModelValues {

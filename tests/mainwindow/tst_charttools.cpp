@@ -11,7 +11,11 @@
 #include "model/measurement.h"
 #include "tests/model/ticktime.h"
 
+#include <QRegularExpression>
+
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <numbers>
 
 namespace {
@@ -77,6 +81,7 @@ private slots:
     void oscillationMeasured();
     void aperiodicMeasured_data();
     void aperiodicMeasured();
+    void measuredAsThePointsCome();
     void runsOnTheChart();
     void tableShowsEachRun();
     void csvMatchesTheModelAtEveryTick();
@@ -172,6 +177,48 @@ void TestChartTools::aperiodicMeasured()
     QCOMPARE(row(u"Pomiar: rodzaj ruchu"), QStringLiteral("ruch aperiodyczny"));
     QCOMPARE(row(u"Pomiar: okres T [s]"), QStringLiteral("—"));
     QCOMPARE(row(u"Pomiar: czas spadku wychylenia do połowy [s]"), shown(fixedText(*measured.halfTime, 4, u',')));
+}
+
+void TestChartTools::measuredAsThePointsCome()
+{
+    // A run, cleared away, then two more: the live table after every tick is
+    // the one worked out afresh from all the points.
+    const MotionSettings first{8, 25, 3, 0};
+    const MotionSettings second{13, 15, 40, 1};
+    RunCycle cycle;
+    LiveMeasurements live(u',');
+    QVERIFY(!live.update(cycle.chartRuns()) || live.table() == measurementTable(ChartRuns(), u','));
+    std::size_t changes = 0, ticks = 0;
+    const auto tickAndCompare = [&](const MotionSettings &settings) {
+        cycle.tick(settings);
+        ++ticks;
+        changes += live.update(cycle.chartRuns());
+        std::vector<MeasuredRun> afresh;
+        for (const ChartRun &run : cycle.chartRuns().runs()) {
+            TraceMeasurer measurer;
+            measurer.follow(run.kat);
+            afresh.push_back({&run, measurer.values(run.kat, !run.going), modelValues(run.settings)});
+            if (!run.going)
+                QCOMPARE(afresh.back().measured, measureRun(run.kat));
+        }
+        QVERIFY(live.table() == measurementTable(afresh, u','));
+    };
+    const auto wholeRun = [&](const MotionSettings &settings) {
+        cycle.start();
+        do
+            tickAndCompare(settings);
+        while (cycle.state() == RunState::Running);
+    };
+    wholeRun(first);
+    cycle.clear(first);
+    QVERIFY(live.update(cycle.chartRuns()));
+    QVERIFY(live.table() == measurementTable(ChartRuns(), u','));
+    wholeRun(second);
+    wholeRun(first);
+    QCOMPARE(cycle.chartRuns().runs().size(), 2u);
+    QVERIFY(live.table() == measurementTable(cycle.chartRuns(), u','));
+    // The texts are rebuilt only now and then, as values appear.
+    QVERIFY2(changes * 3 < ticks, qPrintable(QStringLiteral("%1 of %2").arg(changes).arg(ticks)));
 }
 
 void TestChartTools::runsOnTheChart()
@@ -431,6 +478,23 @@ void TestChartTools::texts()
     QCOMPARE(shown(fixedText(-0.00001, 4, u',')), QStringLiteral("0,0000"));
     QCOMPARE(shown(fixedText(-12.34565, 2, u',')), QStringLiteral("-12,35"));
     QCOMPARE(shown(fixedText(1.0 / 18, 4, u'.')), QStringLiteral("0.0556"));
+    // Everywhere what printf gives, ties and values too large to round with integers included.
+    std::uint64_t state = 1;
+    const auto next = [&state] { return state = state * 6364136223846793005 + 1442695040888963407; };
+    const double special[] = {0.125, 2.5, -0.00005, 0.00005, 1e-300, -1e12, 123456.785, 0.99995, 9.99999999};
+    for (int i = 0; i < 200000; ++i) {
+        const double value = i < static_cast<int>(std::size(special))
+                                 ? special[i]
+                                 : static_cast<double>(static_cast<std::int64_t>(next()) >> (next() % 63))
+                                       / static_cast<double>(1LL << (next() % 40));
+        const int decimals = static_cast<int>(next() % 7);
+        char reference[400];
+        std::snprintf(reference, sizeof reference, "%.*f", decimals, value);
+        QString expected = QString::fromLatin1(reference);
+        if (expected.startsWith(QLatin1Char('-')) && !expected.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+            expected.remove(0, 1);
+        QCOMPARE(shown(fixedText(value, decimals, u'.')), expected);
+    }
     QCOMPARE(toUtf8(u"θ [°] ł"), std::string("\xce\xb8 [\xc2\xb0] \xc5\x82"));
     QCOMPARE(shown(fromUtf8("\xce\xb8\xff" "a\xe2\x82")), QStringLiteral("θ\uFFFDa\uFFFD"));
     QCOMPARE(shown(fromUtf8(toUtf8(u"𝜃"))), QStringLiteral("𝜃"));
