@@ -1,17 +1,21 @@
 // The web page's budgets, measured in headless Chromium after
-// "scripts/web.sh build" and "scripts/setup.sh test":
-//   node bench/web_budgets.mjs
+// "scripts/test.sh" (or "scripts/web.sh build", "scripts/setup.sh test" and a
+// desktop build, OSCILORA_DESKTOP naming its program):
+//   node bench/web_budgets.mjs [size] [first-frame] [tick] [run] [idle]
+// (all parts unless some are named)
 // - the whole site gzipped, at most 85 KB;
 // - the first complete frame (both pictures drawn, the window fitted to the
-//   screen) at most 1.8 times as late as that of a blank page with two filled
-//   canvases (bench/blankpage/), the two loaded in turn, medians of 15 loads;
+//   screen), as painted, at most 1.8 times as late as that of a blank page
+//   with two filled canvases (bench/blankpage/), the two loaded in turn,
+//   medians of 15 loads;
 // - no layout or style recalculation forced by script before the first frame;
 // - one tick (the core and putImageData of what changed), at most 2 ms at the
 //   99th percentile;
 // - the pixels handed to the canvases per tick, over whole runs, at most
 //   12,000 on average;
 // - the processor time the browser's processes take while a run goes, per
-//   second of the run, to compare with the desktop program's;
+//   second of the run, at most 3 times the desktop program's (with its X
+//   server's share), the two measured in turn in the same run;
 // - no timer or animation frame pending while idle or paused.
 // It prints the figures and exits with 1 when a budget is exceeded.
 import assert from 'node:assert/strict';
