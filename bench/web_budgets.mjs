@@ -1,30 +1,43 @@
 // The web page's budgets, measured in headless Chromium after
-// "scripts/web.sh build" and "scripts/setup.sh test":
-//   node bench/web_budgets.mjs
+// "scripts/test.sh" (or "scripts/web.sh build", "scripts/setup.sh test" and a
+// desktop build, OSCILORA_DESKTOP naming its program):
+//   node bench/web_budgets.mjs [size] [first-frame] [tick] [run] [idle]
+// (all parts unless some are named)
 // - the whole site gzipped, at most 85 KB;
 // - the first complete frame (both pictures drawn, the window fitted to the
-//   screen) at most 1.8 times as late as that of a blank page with two filled
-//   canvases (bench/blankpage/), the two loaded in turn, medians of 15 loads;
+//   screen), as painted, at most 1.8 times as late as that of a blank page
+//   with two filled canvases (bench/blankpage/), the two loaded in turn,
+//   medians of 15 loads;
 // - no layout or style recalculation forced by script before the first frame;
 // - one tick (the core and putImageData of what changed), at most 2 ms at the
 //   99th percentile;
 // - the pixels handed to the canvases per tick, over whole runs, at most
 //   12,000 on average;
 // - the processor time the browser's processes take while a run goes, per
-//   second of the run, to compare with the desktop program's;
+//   second of the run, at most 3 times the desktop program's (with its X
+//   server's share), the two measured in turn in the same run;
 // - no timer or animation frame pending while idle or paused.
 // It prints the figures and exits with 1 when a budget is exceeded.
-import { execFileSync } from 'node:child_process';
-import { readdirSync, readFileSync } from 'node:fs';
-import { readdir, readFile } from 'node:fs/promises';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync, readdirSync, readFileSync } from 'node:fs';
+import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
 import { fileUrl, openPage, serveSite, siteDir, startBrowser } from '../tests/web/browser.mjs';
 
-const budgets = { siteBytes: 85 * 1024, firstFrameRatio: 1.8, forcedLayouts: 0, tickP99: 2, pixelsPerTick: 12000 };
-const blankDir = path.join(path.dirname(fileURLToPath(import.meta.url)), 'blankpage');
+const budgets = { siteBytes: 85 * 1024, firstFrameRatio: 1.8, forcedLayouts: 0, tickP99: 2, pixelsPerTick: 12000, runCpuRatio: 3 };
+const here = path.dirname(fileURLToPath(import.meta.url));
+const blankDir = path.join(here, 'blankpage');
+// The desktop program the page's processor time is held against.
+const desktopProgram = path.resolve(process.env.OSCILORA_DESKTOP ?? path.join(here, '../build/ci-release/app/oscilora'));
+const runRounds = 3;
+// Parts to measure, all unless named: size first-frame tick run idle.
+const parts = process.argv.slice(2);
+const wanted = (part) => parts.length === 0 || parts.includes(part);
 let over = false;
 
 function report(name, figure, budget) {
@@ -136,43 +149,172 @@ async function forcedBeforeFirstFrame(browser, url) {
         .map((event) => `${event.name} from ${event.args.beginData.stackTrace[0]?.functionName || '(anonymous)'}`);
 }
 
-// The processor time of a process and all of its descendants, in seconds.
-function processTreeSeconds(root) {
-    const clockTicks = Number(execFileSync('getconf', ['CLK_TCK'], { encoding: 'utf8' }));
+// ---- Processor time while a run goes, the page's and the desktop program's
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The processes under a root (itself included), each with its kind as
+// Chromium names it (--type=renderer, ...; the browser has none).
+function processTree(root) {
     const parents = new Map();
-    const seconds = new Map();
     for (const entry of readdirSync('/proc').filter((name) => /^\d+$/.test(name))) {
-        let stat;
         try {
-            stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+            const stat = readFileSync(`/proc/${entry}/stat`, 'utf8');
+            // The command name may hold spaces and parentheses: fields follow the last ')'.
+            parents.set(Number(entry), Number(stat.slice(stat.lastIndexOf(')') + 2).split(' ')[1]));
         } catch {
-            continue;  // gone meanwhile
+            // gone meanwhile
         }
-        // The command name may hold spaces and parentheses: fields follow the last ')'.
-        const fields = stat.slice(stat.lastIndexOf(')') + 2).split(' ');
-        parents.set(Number(entry), Number(fields[1]));
-        seconds.set(Number(entry), (Number(fields[11]) + Number(fields[12])) / clockTicks);
     }
-    let total = 0;
-    for (const [pid, time] of seconds) {
+    const under = (pid) => {
         for (let at = pid; at > 1; at = parents.get(at) ?? 0) {
-            if (at === root) {
-                total += time;
-                break;
-            }
+            if (at === root)
+                return true;
+        }
+        return false;
+    };
+    return [...parents.keys()].filter(under).map((pid) => {
+        let kind = 'browser';
+        try {
+            kind = /--type=([\w-]+)/.exec(readFileSync(`/proc/${pid}/cmdline`, 'utf8'))?.[1] ?? kind;
+        } catch {
+            // gone meanwhile
+        }
+        return { pid, kind };
+    });
+}
+
+// The processor time of a process's threads, in seconds, to the nanosecond
+// (schedstat: ticks of 10 ms would blur a few seconds' figures).
+function processSeconds(pid) {
+    let nanoseconds = 0;
+    let threads = [];
+    try {
+        threads = readdirSync(`/proc/${pid}/task`);
+    } catch {
+        return 0;  // gone
+    }
+    for (const thread of threads) {
+        try {
+            nanoseconds += Number(readFileSync(`/proc/${pid}/task/${thread}/schedstat`, 'utf8').split(' ')[0]);
+        } catch {
+            // ended meanwhile
         }
     }
-    return total;
+    return nanoseconds / 1e9;
+}
+
+const secondsOf = (pids) => pids.reduce((sum, pid) => sum + processSeconds(pid), 0);
+
+// The renderer that shows a page: the one whose time grows while the page's
+// script keeps its thread busy.
+async function pageRenderer(browser, page) {
+    const renderers = processTree(browser.process().pid).filter(({ kind }) => kind === 'renderer').map(({ pid }) => pid);
+    const before = renderers.map(processSeconds);
+    await page.evaluate(() => {
+        const end = performance.now() + 200;
+        while (performance.now() < end) { /* busy */ }
+    });
+    const grown = renderers.map((pid, i) => processSeconds(pid) - before[i]);
+    return renderers[grown.indexOf(Math.max(...grown))];
+}
+
+// Waits, 10 s at most, for half a second in which the browser took less than
+// 10 ms: what a new tab starts in the browser (its own pages among them) is
+// over before the run is measured.
+async function settle(browser) {
+    for (let round = 0; round < 20; ++round) {
+        const pids = processTree(browser.process().pid).map(({ pid }) => pid);
+        const before = secondsOf(pids);
+        await sleep(500);
+        if (secondsOf(pids) - before < 0.010)
+            return;
+    }
+}
+
+// Milliseconds of processor time per second over `seconds` of a run started
+// by the page's "Start": the browser's processes that show the page (the
+// browser, the GPU and utility processes, and the page's renderer), and all
+// of them, the renderers of the browser's own pages and other tabs included.
+async function pageRun(browser, url, seconds) {
+    const page = await openPage(browser, url, { clock: false });
+    try {
+        const renderer = await pageRenderer(browser, page);
+        await settle(browser);
+        const tree = processTree(browser.process().pid);
+        const own = tree.filter(({ pid, kind }) => kind !== 'renderer' || pid === renderer).map(({ pid }) => pid);
+        const all = tree.map(({ pid }) => pid);
+        const [ownBefore, allBefore] = [secondsOf(own), secondsOf(all)];
+        const begin = performance.now();
+        await page.click('#Start1');
+        await sleep(seconds * 1000);
+        const [ownAfter, allAfter] = [secondsOf(own), secondsOf(all)];
+        const elapsed = (performance.now() - begin) / 1000;
+        const state = await page.evaluate(() => document.documentElement.dataset.state);
+        assert.equal(state, 'running', 'the run ended before it was measured');
+        return { page: (ownAfter - ownBefore) / elapsed * 1000, all: (allAfter - allBefore) / elapsed * 1000 };
+    } finally {
+        await page.close();
+    }
+}
+
+// The same for the desktop program on a private Xvfb, its "Start" clicked as
+// a user would (the menu bar's first entry): its own time and the X server's.
+async function desktopRun(program, seconds) {
+    const runtime = await mkdtemp(path.join(tmpdir(), 'oscilora-desktop-'));
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1280x1024x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'ignore', 'ignore', 'pipe'] });
+    let app = null;
+    try {
+        let number = '';
+        for await (const chunk of xvfb.stdio[3]) {
+            number += chunk;
+            if (number.endsWith('\n'))
+                break;
+        }
+        const env = { ...process.env, DISPLAY: `:${number.trim()}`, XDG_RUNTIME_DIR: runtime, XDG_SESSION_TYPE: 'x11' };
+        for (const name of ['WAYLAND_DISPLAY', 'QT_QPA_PLATFORM', 'DBUS_SESSION_BUS_ADDRESS'])
+            delete env[name];
+        app = spawn(program, [], { env, stdio: 'ignore' });
+        const xdotool = (...args) => {
+            try {
+                return execFileSync('xdotool', args, { env, encoding: 'utf8' }).trim();
+            } catch {
+                return '';  // no such window yet
+            }
+        };
+        let window = '';
+        for (let tries = 0; window === '' && tries < 300; ++tries) {
+            await sleep(100);
+            window = xdotool('search', '--onlyvisible', '--pid', String(app.pid)).split('\n')[0];
+        }
+        assert.notEqual(window, '', 'the desktop program showed no window');
+        await sleep(2000);
+        const pids = [app.pid, xvfb.pid];
+        const before = pids.map(processSeconds);
+        const begin = performance.now();
+        xdotool('mousemove', '--window', window, '20', '10', 'click', '1');
+        await sleep(seconds * 1000);
+        const elapsed = (performance.now() - begin) / 1000;
+        const [own, server] = pids.map((pid, i) => (processSeconds(pid) - before[i]) / elapsed * 1000);
+        return { program: own, server };
+    } finally {
+        app?.kill();
+        xvfb.kill();
+        await rm(runtime, { recursive: true, force: true });
+    }
 }
 
 // Size
-let total = 0;
-for (const name of (await readdir(siteDir)).sort()) {
-    const bytes = gzipSync(await readFile(path.join(siteDir, name)), { level: 9 }).length;
-    total += bytes;
-    report(`  ${name}, gzipped`, `${(bytes / 1024).toFixed(1)} KB`);
+if (wanted('size')) {
+    let total = 0;
+    for (const name of (await readdir(siteDir)).sort()) {
+        const bytes = gzipSync(await readFile(path.join(siteDir, name)), { level: 9 }).length;
+        total += bytes;
+        report(`  ${name}, gzipped`, `${(bytes / 1024).toFixed(1)} KB`);
+    }
+    report('site, gzipped', `${(total / 1024).toFixed(1)} KB`, total <= budgets.siteBytes);
 }
-report('site, gzipped', `${(total / 1024).toFixed(1)} KB`, total <= budgets.siteBytes);
 
 const browser = await startBrowser();
 const site = await serveSite({ isolated: true });
@@ -180,81 +322,107 @@ const plain = await serveSite();
 const blank = await serveSite({ folder: blankDir });
 try {
     // Navigation to the first complete frame, the page and the blank page in
-    // turn, so that both meet the same load of the machine.
-    const blankFile = pathToFileURL(path.join(blankDir, 'index.html')).href;
-    for (const [where, pageUrl, blankUrl] of [['served', plain.url, blank.url], ['from a folder', fileUrl(), blankFile]]) {
-        const times = { page: [], blank: [] };
-        for (let i = 0; i < 15; ++i) {
-            for (const [kind, url] of [['page', pageUrl], ['blank', blankUrl]]) {
-                const page = await openPage(browser, url, { clock: false });
-                times[kind].push(await page.evaluate(() => performance.getEntriesByName('oscilora-first-frame')[0].startTime));
-                await page.close();
+    // turn, so that both meet the same load of the machine. The frame counts
+    // as the browser times its painting for both alike, once it is on the
+    // screen (first-contentful-paint, to 4 ms where the page is not isolated):
+    // a mark in the page's script would come before the frame is painted, and
+    // before its style and layout in the blank page's. The page's script holds
+    // its rendering until its window is fitted, so its first painted frame is
+    // already complete; its mark, made right before the paint, confirms it.
+    if (wanted('first-frame')) {
+        const blankFile = pathToFileURL(path.join(blankDir, 'index.html')).href;
+        for (const [where, pageUrl, blankUrl] of [['served', plain.url, blank.url], ['from a folder', fileUrl(), blankFile]]) {
+            const times = { page: [], blank: [] };
+            for (let i = 0; i < 15; ++i) {
+                for (const [kind, url] of [['page', pageUrl], ['blank', blankUrl]]) {
+                    const page = await openPage(browser, url, { clock: false });
+                    await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0,
+                        { timeout: 20000 });
+                    const { mark, painted } = await page.evaluate(() => ({
+                        mark: performance.getEntriesByName('oscilora-first-frame')[0].startTime,
+                        painted: performance.getEntriesByName('first-contentful-paint')[0].startTime,
+                    }));
+                    // The paint is timed to 4 ms: it may round below the mark by that much.
+                    assert.ok(painted >= mark - 4, `${kind}: painted at ${painted} ms before its first complete frame at ${mark} ms`);
+                    times[kind].push(painted);
+                    await page.close();
+                }
             }
+            const ratio = median(times.page) / median(times.blank);
+            report(`first complete frame painted, ${where} (median of 15)`, ms(median(times.page)));
+            report(`  slowest of 15`, ms(Math.max(...times.page)));
+            report(`  blank page with two canvases (median of 15)`, ms(median(times.blank)));
+            report(`  page / blank page`, ratio.toFixed(2), ratio <= budgets.firstFrameRatio);
         }
-        const ratio = median(times.page) / median(times.blank);
-        report(`first complete frame, ${where} (median of 15)`, ms(median(times.page)));
-        report(`  slowest of 15`, ms(Math.max(...times.page)));
-        report(`  blank page with two canvases (median of 15)`, ms(median(times.blank)));
-        report(`  page / blank page`, ratio.toFixed(2), ratio <= budgets.firstFrameRatio);
+        const forced = await forcedBeforeFirstFrame(browser, plain.url);
+        report('layouts forced by script before the first frame', forced.length === 0 ? 'none' : forced.join(', '),
+            forced.length <= budgets.forcedLayouts);
     }
-    const forced = await forcedBeforeFirstFrame(browser, plain.url);
-    report('layouts forced by script before the first frame', forced.length === 0 ? 'none' : forced.join(', '),
-        forced.length <= budgets.forcedLayouts);
+    if (wanted('tick')) {
+        // One tick, over whole runs of several settings. The same runs are
+        // repeated and each tick's fastest time is kept: a tick does the same work
+        // every time, and what the other processes of a busy machine add is not
+        // the page's. The slowest of a single pass is shown as well.
+        const page = await openPage(browser, site.url);
+        const repetitions = 7;
+        const { fastest: samples, single } = await wholeRuns(page, runSettings, repetitions);
+        report('browser clock isolated (fine resolution)', String(await page.evaluate(() => crossOriginIsolated)));
+        samples.sort((a, b) => a - b);
+        report(`one tick, ${samples.length} ticks, fastest of ${repetitions} (median)`, ms(percentile(samples, 50)));
+        report('one tick (99th percentile)', ms(percentile(samples, 99)), percentile(samples, 99) <= budgets.tickP99);
+        report('one tick (slowest)', ms(samples.at(-1)));
+        single.sort((a, b) => a - b);
+        report('one tick, single pass (99th percentile)', ms(percentile(single, 99)));
+        await page.close();
 
-    // One tick, over whole runs of several settings. The same runs are
-    // repeated and each tick's fastest time is kept: a tick does the same work
-    // every time, and what the other processes of a busy machine add is not
-    // the page's. The slowest of a single pass is shown as well.
-    const page = await openPage(browser, site.url);
-    const repetitions = 7;
-    const { fastest: samples, single } = await wholeRuns(page, runSettings, repetitions);
-    report('browser clock isolated (fine resolution)', String(await page.evaluate(() => crossOriginIsolated)));
-    samples.sort((a, b) => a - b);
-    report(`one tick, ${samples.length} ticks, fastest of ${repetitions} (median)`, ms(percentile(samples, 50)));
-    report('one tick (99th percentile)', ms(percentile(samples, 99)), percentile(samples, 99) <= budgets.tickP99);
-    report('one tick (slowest)', ms(samples.at(-1)));
-    single.sort((a, b) => a - b);
-    report('one tick, single pass (99th percentile)', ms(percentile(single, 99)));
-    await page.close();
+        // Pixels handed to the canvases per tick, over the same whole runs.
+        const counted = await openPage(browser, site.url, { init: countPixelsShown });
+        const { single: ticks, shown } = await wholeRuns(counted, runSettings);
+        const shownPerTick = shown / ticks.length;
+        report(`pixels handed on per tick, ${ticks.length} ticks (mean)`, shownPerTick.toFixed(0),
+            shownPerTick <= budgets.pixelsPerTick);
+        await counted.close();
+    }
 
-    // Pixels handed to the canvases per tick, over the same whole runs.
-    const counted = await openPage(browser, site.url, { init: countPixelsShown });
-    const { single: ticks, shown } = await wholeRuns(counted, runSettings);
-    const shownPerTick = shown / ticks.length;
-    report(`pixels handed on per tick, ${ticks.length} ticks (mean)`, shownPerTick.toFixed(0),
-        shownPerTick <= budgets.pixelsPerTick);
-    await counted.close();
+    // The processor time of a run, the page's and the desktop program's side
+    // by side, in turn, over the same stretch of the run (it lasts 5.5 s).
+    if (wanted('run') && existsSync(desktopProgram)) {
+        const seconds = 4;
+        const runs = { desktop: [], page: [] };
+        for (let round = 0; round < runRounds; ++round) {
+            runs.desktop.push(await desktopRun(desktopProgram, seconds));
+            runs.page.push(await pageRun(browser, site.url, seconds));
+        }
+        const of = (list, key) => median(list.map((run) => run[key]));
+        const desktop = of(runs.desktop, 'program') + of(runs.desktop, 'server');
+        const perSecond = (value) => `${value.toFixed(0)} ms per s`;
+        report(`a run, ${seconds} s of it, median of ${runRounds} in turn: desktop program`, perSecond(of(runs.desktop, 'program')));
+        report('  its X server', perSecond(of(runs.desktop, 'server')));
+        report('  the page: the browser\'s processes showing it', perSecond(of(runs.page, 'page')));
+        report('  the page: all the browser\'s processes', perSecond(of(runs.page, 'all')));
+        report('  the page / the desktop program alone', (of(runs.page, 'page') / of(runs.desktop, 'program')).toFixed(1));
+        report('  the page / the desktop program and its X server', (of(runs.page, 'page') / desktop).toFixed(1),
+            of(runs.page, 'page') <= budgets.runCpuRatio * desktop);
+    } else if (wanted('run')) {
+        report('a run: processor time beside the desktop program', `not measured: no ${desktopProgram}`, false);
+    }
 
-    // The browser's processor time over a run in real time, per second of the
-    // run: all of its processes (the page's, the compositor's, the browser's).
-    const running = await openPage(browser, site.url, { clock: false });
-    const pid = browser.process().pid;
-    const cpuBefore = processTreeSeconds(pid);
-    const { TaskDuration: busyBefore } = await running.metrics();
-    const begin = performance.now();
-    await running.click('#Start1');
-    await running.waitForFunction(() => document.documentElement.dataset.state === 'ended', { timeout: 60000, polling: 100 });
-    const seconds = (performance.now() - begin) / 1000;
-    const cpu = processTreeSeconds(pid) - cpuBefore;
-    const { TaskDuration: busyAfter } = await running.metrics();
-    report(`a run in real time (${seconds.toFixed(1)} s): browser processor time`, `${(cpu / seconds * 1000).toFixed(0)} ms per s`);
-    report('  the page\'s main thread busy', `${((busyAfter - busyBefore) / seconds * 1000).toFixed(0)} ms per s`);
-    await running.close();
-
-    // Nothing pending while idle or paused
-    const idle = await openPage(browser, site.url, { clock: false, init: trackPendingWork });
-    const pendingNow = () => idle.evaluate(() => ({ ...window.pendingWork.count() }));
-    const atRest = await pendingNow();
-    report('idle: timers and animation frames pending', JSON.stringify(atRest),
-        atRest.timers === 0 && atRest.intervals === 0 && atRest.frames === 0);
-    await idle.click('#Start1');
-    const runningNow = await pendingNow();
-    report('running: intervals pending', String(runningNow.intervals), runningNow.intervals === 1);
-    await idle.click('#Pauza1');
-    const paused = await pendingNow();
-    report('paused: timers and animation frames pending', JSON.stringify(paused),
-        paused.timers === 0 && paused.intervals === 0 && paused.frames === 0);
-    await idle.close();
+    if (wanted('idle')) {
+        // Nothing pending while idle or paused
+        const idle = await openPage(browser, site.url, { clock: false, init: trackPendingWork });
+        const pendingNow = () => idle.evaluate(() => ({ ...window.pendingWork.count() }));
+        const atRest = await pendingNow();
+        report('idle: timers and animation frames pending', JSON.stringify(atRest),
+            atRest.timers === 0 && atRest.intervals === 0 && atRest.frames === 0);
+        await idle.click('#Start1');
+        const runningNow = await pendingNow();
+        report('running: intervals pending', String(runningNow.intervals), runningNow.intervals === 1);
+        await idle.click('#Pauza1');
+        const paused = await pendingNow();
+        report('paused: timers and animation frames pending', JSON.stringify(paused),
+            paused.timers === 0 && paused.intervals === 0 && paused.frames === 0);
+        await idle.close();
+    }
 } finally {
     await browser.close();
     await site.close();

@@ -843,10 +843,13 @@
     // A canvas showing one of the core's pictures through an image made once
     // over the picture's pixels in the core's memory, which never grows; a
     // change copies only the area it changed. Nothing is created per tick.
+    // The pictures are opaque, and each tick changes them alone: drawn
+    // desynchronized, a change goes to the screen by itself, without a frame
+    // of the whole page (style, paint, commit) for every tick.
     class PictureCanvas {
         // fields: the picture's seven numbers in the core's memory (pagecycle.cpp).
         constructor(canvas, fields) {
-            this.context = canvas.getContext('2d');
+            this.context = canvas.getContext('2d', { alpha: false, desynchronized: true });
             this.fields = fields;
             this.pixels = 0;
             this.image = null;
