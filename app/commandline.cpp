@@ -4,6 +4,7 @@
 #include "mainwindow/headlessrun.h"
 #include "mainwindow/measurementtable.h"
 #include "mainwindow/toolstexts.h"
+#include "mainwindow/utf8text.h"
 
 #include <cstdio>
 #include <string>
@@ -43,22 +44,16 @@ bool writeCsv(const std::string &target, const std::string &csv)
 
 CommandLineOutcome handleCommandLine(int argc, const char *const argv[])
 {
-    const std::vector<std::string_view> arguments(argv + 1, argv + argc);
-    for (std::string_view argument : arguments) {
-        if (argument == "--help") {
-            std::string usage = toUtf8(usageText());
-            if (!usage.empty() && usage.back() != '\n')
-                usage += '\n';
-            std::fwrite(usage.data(), 1, usage.size(), stdout);
-            return {{}, 0};
-        }
-    }
-    const SetupResult parsed = parseCommandLine(arguments);
+    const SetupResult parsed = parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         printError(toUtf8(parsed.error));
         return {{}, usageStatus};
     }
     const Setup &setup = parsed.setup;
+    if (setup.help) {
+        writeAll(stdout, toUtf8(usageText()));
+        return {setup, 0};
+    }
     if (!setup.csvFile && !setup.printMeasurements)
         return {setup, std::nullopt};
 

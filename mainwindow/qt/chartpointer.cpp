@@ -6,17 +6,15 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include <cmath>
-
 namespace {
 
 // The lines run through the plot's frame, rows 20 to 199.
 constexpr int firstRow = 20;
 constexpr int lastRow = 199;
 
-int columnUnder(const QMouseEvent &event)
+double timeUnder(const QMouseEvent &event)
 {
-    return int(std::floor(event.position().x()));
+    return chartcursor::timeAt(event.position().x());
 }
 
 } // namespace
@@ -53,12 +51,12 @@ bool ChartPointer::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseMove:
-        moveTo(chartcursor::timeAt(columnUnder(*static_cast<QMouseEvent *>(event))));
+        moveTo(timeUnder(*static_cast<QMouseEvent *>(event)));
         break;
     case QEvent::MouseButtonPress: {
         const auto *click = static_cast<QMouseEvent *>(event);
         if (click->button() == Qt::LeftButton) {
-            moveTo(chartcursor::timeAt(columnUnder(*click)));
+            moveTo(timeUnder(*click));
             mark(*m_time);
         }
         break;
