@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -45,6 +46,7 @@ MeasurementsWindow::MeasurementsWindow(TForm1 &form)
     m_table->setAccessibleName(toQString(measurementtexts::title));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
     m_readout->setObjectName(QStringLiteral("PomiaryKursor"));
     m_interval->setObjectName(QStringLiteral("PomiaryOdstep"));
     for (QLabel *label : {m_noRuns, m_readout, m_interval}) {
@@ -74,8 +76,15 @@ QString MeasurementsWindow::intervalText() const
 
 void MeasurementsWindow::open()
 {
-    if (!isVisible())
+    // The first time beside the main window, after that where the user left it.
+    if (!m_placed) {
+        ensurePolished();
+        fillTable();
+        layout()->activate();
+        fitTable();
         placeBesideForm();
+        m_placed = true;
+    }
     show();
     raise();
     activateWindow();
@@ -86,7 +95,7 @@ void MeasurementsWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     connect(&m_form, &TForm1::chartChanged, this, &MeasurementsWindow::chartChanged, Qt::UniqueConnection);
     m_pointer->setActive(true);
-    fillTable();
+    chartChanged();
 }
 
 void MeasurementsWindow::hideEvent(QHideEvent *event)
@@ -149,13 +158,33 @@ void MeasurementsWindow::showCursor()
     m_interval->setText(interval.empty() ? toQString(toolstexts::intervalHint) : toQString(interval));
 }
 
-// To the right of the main window where the screen has room, else at its right edge.
+// Beside the main window where the screen has room, to its right or else to
+// its left; on a screen too small for both, at the screen's right edge.
 void MeasurementsWindow::placeBesideForm()
 {
     const QRect form = m_form.frameGeometry();
     const QRect screen = m_form.screen()->availableGeometry();
-    QPoint at(form.right() + 1, form.top());
-    at.setX(qMax(screen.left(), qMin(at.x(), screen.right() + 1 - width())));
-    at.setY(qMax(screen.top(), qMin(at.y(), screen.bottom() + 1 - height())));
-    move(at);
+    const QSize size = frameGeometry().size();
+    int x = form.right() + 1;
+    if (x + size.width() - 1 > screen.right())
+        x = form.left() - size.width() >= screen.left() ? form.left() - size.width()
+                                                         : screen.right() + 1 - size.width();
+    const int y = qMax(screen.top(), qMin(form.top(), screen.bottom() + 1 - size.height()));
+    move(qMax(screen.left(), x), y);
+}
+
+// Room for the whole table where the screen has it.
+void MeasurementsWindow::fitTable()
+{
+    const QAbstractItemView &view = *m_table;
+    int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth()
+                + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += qMax(view.sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column));
+    int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
+    height += m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize();
+    const QSize table(width, height);
+    const QSize wanted = size() - m_table->size() + table;
+    const QSize room = m_form.screen()->availableGeometry().size() * 9 / 10;
+    resize(wanted.boundedTo(room).expandedTo(QSize(360, 240)));
 }

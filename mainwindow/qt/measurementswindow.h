@@ -34,6 +34,7 @@ private:
     void fillTable();
     void showCursor();
     void placeBesideForm();
+    void fitTable();
 
     TForm1 &m_form;
     ChartPointer *m_pointer;
@@ -43,4 +44,5 @@ private:
     QLabel *m_interval;
     unsigned m_shownRevision = 0;
     bool m_filled = false;
+    bool m_placed = false;
 };
