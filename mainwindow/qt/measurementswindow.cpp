@@ -23,9 +23,11 @@ void setCell(QTableWidget &table, int row, int column, const QString &text)
     if (item == nullptr) {
         item = new QTableWidgetItem(text);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setToolTip(text);
         table.setItem(row, column, item);
     } else if (item->text() != text) {
         item->setText(text);
+        item->setToolTip(text);
     }
 }
 
@@ -47,6 +49,8 @@ MeasurementsWindow::MeasurementsWindow(TForm1 &form)
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    // A long list of amplitudes is cut short; the whole shows as a tooltip.
+    m_table->horizontalHeader()->setMaximumSectionSize(260);
     m_readout->setObjectName(QStringLiteral("PomiaryKursor"));
     m_interval->setObjectName(QStringLiteral("PomiaryOdstep"));
     for (QLabel *label : {m_noRuns, m_readout, m_interval}) {
@@ -180,7 +184,8 @@ void MeasurementsWindow::fitTable()
     int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth()
                 + m_table->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < m_table->columnCount(); ++column)
-        width += qMax(view.sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column));
+        width += qMin(qMax(view.sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column)),
+                      m_table->horizontalHeader()->maximumSectionSize());
     int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
     height += m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize();
     const QSize table(width, height);
