@@ -35,7 +35,17 @@ ImageView::ImageView(Canvas &canvas, QWidget *parent)
 
 void ImageView::showChanges()
 {
-    QRect changed = toQRect(m_canvas.takeChangedArea());
+    repaint(toQRect(m_canvas.takeChangedArea()));
+}
+
+void ImageView::showOverlay(const QImage &overlay, const QRect &changed)
+{
+    m_overlay = overlay;
+    repaint(changed);
+}
+
+void ImageView::repaint(QRect changed)
+{
     // At a fractional ratio a canvas pixel's device pixels may reach past its
     // rectangle scaled, into those of its neighbours.
     if (!changed.isEmpty() && !isWhole(devicePixelRatioF()))
@@ -46,18 +56,27 @@ void ImageView::showChanges()
 void ImageView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
+    paintPicture(painter, event->rect(), canvasImage(m_canvas));
+    if (!m_overlay.isNull())
+        paintPicture(painter, event->rect(), m_overlay);
+}
+
+void ImageView::paintPicture(QPainter &painter, const QRect &area, const QImage &picture)
+{
     if (isWhole(devicePixelRatioF())) {
         // Whole blocks: any part scales as the whole would.
-        painter.drawImage(event->rect(), canvasImage(m_canvas), event->rect());
+        painter.drawImage(area, picture, area);
         return;
     }
-    paintInDevicePixels(painter, event->rect());
+    painter.save();
+    paintInDevicePixels(painter, area, picture);
+    painter.restore();
 }
 
 // The picture fills the device pixels whose centres lie in the widget, each
 // taking its canvas pixel by nearestSource, however the widget's edges fall
 // between device pixels.
-void ImageView::paintInDevicePixels(QPainter &painter, const QRect &area)
+void ImageView::paintInDevicePixels(QPainter &painter, const QRect &area, const QImage &picture)
 {
     const QTransform toDevice = painter.deviceTransform();
     const QRectF deviceRect = toDevice.mapRect(QRectF(rect()));
@@ -67,7 +86,7 @@ void ImageView::paintInDevicePixels(QPainter &painter, const QRect &area)
     const QRect part = toDevice.mapRect(QRectF(area)).toAlignedRect() & place;
     if (part.isEmpty())
         return;
-    const QImage pixels = nearestPixels(canvasImage(m_canvas), place.size(), part.translated(-topLeft));
+    const QImage pixels = nearestPixels(picture, place.size(), part.translated(-topLeft));
     // Device pixels one to one: undo the scaling, keep the clip.
     painter.setWorldTransform(QTransform::fromTranslate(part.left(), part.top()) * toDevice.inverted());
     painter.drawImage(QPoint(0, 0), pixels);

@@ -24,12 +24,22 @@ public:
     // Repaints exactly what was drawn on the canvas since the last call.
     void showChanges();
 
+    // A picture shown over the canvas, on the screen only, never in the
+    // canvas's pixels: 32-bit with alpha, the canvas's size, transparent where
+    // the canvas shows through, scaled as the canvas is. A null image shows
+    // none. `changed` is where it differs from the one shown before.
+    void showOverlay(const QImage &overlay, const QRect &changed);
+    const QImage &overlay() const { return m_overlay; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void paintInDevicePixels(QPainter &painter, const QRect &area);
+    void paintPicture(QPainter &painter, const QRect &area, const QImage &picture);
+    void paintInDevicePixels(QPainter &painter, const QRect &area, const QImage &picture);
+    void repaint(QRect changed);
 
     Canvas &m_canvas;
+    QImage m_overlay;
     QAccessible::Role m_role = QAccessible::Graphic;
 };

@@ -4,7 +4,7 @@
 
 QImage nearestPixels(const QImage &source, QSize size, const QRect &part)
 {
-    QImage scaled(part.size(), QImage::Format_RGB32);
+    QImage scaled(part.size(), source.format());
     std::vector<int> columns(size_t(part.width()));
     for (int x = 0; x < part.width(); ++x)
         columns[size_t(x)] = nearestSource(part.left() + x, size.width(), source.width());

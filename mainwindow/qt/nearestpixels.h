@@ -12,5 +12,6 @@ inline int nearestSource(int device, int deviceCount, int sourceCount)
     return int((2LL * device + 1) * sourceCount / (2LL * deviceCount));
 }
 
-// The pixels `part` of `source` scaled to `size` by nearestSource.
+// The pixels `part` of `source` (32 bits a pixel) scaled to `size` by
+// nearestSource, in the source's format.
 QImage nearestPixels(const QImage &source, QSize size, const QRect &part);

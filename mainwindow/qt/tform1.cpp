@@ -10,6 +10,7 @@
 #include "mainwindow/qt/accessiblenames.h"
 #include "mainwindow/qt/applicationfontscope.h"
 #include "mainwindow/qt/captionbox.h"
+#include "mainwindow/qt/charttoolsmenu.h"
 #include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/menubar.h"
@@ -86,6 +87,7 @@ TForm1::TForm1(QWidget *parent)
     createControls(area);
     createMenu();
     placeControls();
+    m_chartTools = new ChartToolsMenu(*this);
     describeForScreenReaders(*this);
     ThroughImageEffect::installOnShallowScreen(area);
     ThroughImageEffect::installOnShallowScreen(menuBar());
@@ -317,6 +319,7 @@ void TForm1::Start1Click()
     if (m_runCycle.start() == StartOutcome::Refused)
         showErrorMessage(toQString(runtexts::refusedStart));
     applyRunState();
+    emit chartChanged();
 }
 
 void TForm1::Wyczy1Click()
@@ -325,6 +328,7 @@ void TForm1::Wyczy1Click()
     ui.wykres1->showChanges();
     ui.wykres2->showChanges();
     applyRunState();
+    emit chartChanged();
 }
 
 void TForm1::Pauza1Click()
@@ -362,6 +366,7 @@ void TForm1::Timer1Timer()
     ui.wykres1->showChanges();
     ui.wykres2->showChanges();
     applyRunState();
+    emit chartChanged();
 }
 
 void TForm1::rys_1()
@@ -375,4 +380,5 @@ void TForm1::rys_tlo()
 {
     m_runCycle.rys_tlo();
     ui.wykres2->showChanges();
+    emit chartChanged();
 }

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 class CaptionBox;
+class ChartToolsMenu;
 class ImageView;
 class QAction;
 class QLabel;
@@ -41,6 +42,8 @@ public:
 
     MotionSettings settings() const;
     const RunCycle &runCycle() const { return m_runCycle; }
+    // The chart's context menu and the teacher's tools behind it.
+    ChartToolsMenu &chartTools() const { return *m_chartTools; }
 
     // Event handlers
     void dlugoscChange();
@@ -60,6 +63,10 @@ public:
     void rys_1();
     void rys_tlo();
 
+signals:
+    // The chart may show other traces: a tick, a start, a clear.
+    void chartChanged();
+
 protected:
     void focusInEvent(QFocusEvent *event) override;
 
@@ -67,6 +74,7 @@ private:
     // The run cycle comes first: the image views show its canvases.
     RunCycle m_runCycle;
     Controls ui{};
+    ChartToolsMenu *m_chartTools = nullptr;
 
     void createControls(QWidget *area);
     void createCaptions(QWidget *area);

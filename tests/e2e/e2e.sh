@@ -12,6 +12,10 @@
 #   atspi    a screen reader's view (AT-SPI) shows the pictures with their roles
 #            and the caption boxes as plain texts; run it under a session bus
 #            of its own (dbus-run-session), which starts the accessibility bus
+#   tools    started with settings and --start, the run goes with them; the
+#            chart's menu (right click, Down to its last entry, Enter) and
+#            Ctrl+Shift+D put the command and the data on the clipboard, as
+#            another program pastes them
 #   smallscreen
 #            on a 640 x 480 screen under a window manager (openbox) the frame's
 #            top-left corner, the menu bar and all of the frame that fits are
@@ -56,7 +60,11 @@ unset WAYLAND_DISPLAY
 if [ "$scenario" = atspi ]; then
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fi
-QT_QPA_PLATFORM=xcb "$program" </dev/null >"$work/oscilora.log" 2>&1 &
+arguments=()
+if [ "$scenario" = tools ]; then
+    arguments=(--dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=1 --start)
+fi
+QT_QPA_PLATFORM=xcb "$program" "${arguments[@]}" </dev/null >"$work/oscilora.log" 2>&1 &
 app_pid=$!
 
 window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Oscilora$' | head -n 1) \
@@ -169,6 +177,32 @@ longpaste)
     wait_for 30 "the program to end" exited
     collect_exit_code
     [ "$code" = 0 ] || fail "the program ended with exit code $code after the pastes"
+    ;;
+tools)
+    pause_is() {
+        menu && [ "$(entry "$entry_pause" | cut -d' ' -f3)" = "$1" ]
+    }
+    wait_for 30 "the run started by --start" pause_is enabled
+    pasted() {
+        "$probe" paste >"$work/pasted.txt" 2>>"$work/probe.log" && grep -qF -- "$1" "$work/pasted.txt"
+    }
+    chart_x=$((chart_left + 200)) chart_y=$((bar_height + chart_top + 100))
+    # The menu is a window of its own beside the main window.
+    windows_shown() {
+        [ "$(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l)" -ge "$1" ]
+    }
+    xdotool mousemove --window "$window" "$chart_x" "$chart_y" click 3
+    wait_for 30 "the chart's menu" windows_shown 2
+    xdotool key --clearmodifiers Down Down Down Down Down Return
+    wait_for 30 "the command on the clipboard" pasted "oscilora --dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=1"
+    [ "$(cat "$work/pasted.txt")" = "oscilora --dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=1" ] \
+        || fail "the clipboard holds \"$(cat "$work/pasted.txt")\""
+    copy_data() {
+        xdotool key --clearmodifiers ctrl+shift+d
+        pasted "$(printf 't [s]\tθ czerwony [°]')"
+    }
+    wait_for 30 "the data on the clipboard" copy_data
+    grep -q $'^0,0000\t20,0000' "$work/pasted.txt" || fail "the data do not start at 20°: $(head -n 3 "$work/pasted.txt")"
     ;;
 atspi)
     /usr/bin/python3 "$(dirname "$0")/atspitree.py" || fail "a screen reader does not see what a user sees"

@@ -21,6 +21,8 @@
 //   x11probe clipboard SIZE                owns the clipboard with SIZE characters
 //                                          of text on one line, prints "ready" once
 //                                          it does and serves pastes until killed
+//   x11probe paste                         prints the clipboard's text as a paste
+//                                          from another program gets it (UTF-8)
 //   x11probe frame WINDOW                  "X Y WIDTH HEIGHT X Y WIDTH HEIGHT": the
 //                                          window on the screen, then with the
 //                                          frame its window manager put round it
@@ -246,6 +248,11 @@ int serveClipboard(qulonglong size)
     return QGuiApplication::exec();
 }
 
+void printClipboard()
+{
+    out << QGuiApplication::clipboard()->text();
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -277,11 +284,13 @@ int main(int argc, char *argv[])
         compareFiles(args.at(1), args.at(2));
     else if (command == QLatin1String("clipboard") && args.size() == 2)
         return serveClipboard(number(1));
+    else if (command == QLatin1String("paste") && args.size() == 1)
+        printClipboard();
     else if (command == QLatin1String("frame") && args.size() == 2)
         printFrame(number(1));
     else
         fail(QStringLiteral("usage: x11probe menu WINDOW BAR_HEIGHT | red WINDOW X Y WIDTH HEIGHT"
                             " | save WINDOW X Y WIDTH HEIGHT FILE | close WINDOW"
-                            " | alike FILE FILE | clipboard SIZE | frame WINDOW"));
+                            " | alike FILE FILE | clipboard SIZE | paste | frame WINDOW"));
     return 0;
 }

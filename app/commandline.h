@@ -1,0 +1,15 @@
+#pragma once
+
+#include "mainwindow/setupoptions.h"
+
+#include <optional>
+
+// The program's own options, handled before anything of the toolkit starts:
+// the settings to open the window with, or the exit status when the program is
+// done without one (a wrong option, --help, --csv, --pomiary).
+struct CommandLineOutcome {
+    Setup setup;
+    std::optional<int> exitStatus;
+};
+
+CommandLineOutcome handleCommandLine(int argc, const char *const argv[]);

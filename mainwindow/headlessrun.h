@@ -1,0 +1,8 @@
+#pragma once
+
+#include "mainwindow/chartruns.h"
+#include "model/motionmodel.h"
+
+// One run as "Start" makes it in a freshly opened window, ticked to its end
+// without any window: the traces it leaves on the chart.
+ChartRuns wholeRun(const MotionSettings &settings);

@@ -1,0 +1,109 @@
+#include "mainwindow/qt/charttoolsmenu.h"
+
+#include "help/qt/toqstring.h"
+#include "mainwindow/chartexport.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/measurementswindow.h"
+#include "mainwindow/qt/tform1.h"
+#include "mainwindow/setupoptions.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+
+ChartToolsMenu::ChartToolsMenu(TForm1 &form)
+    : QObject(&form)
+    , m_form(form)
+    , m_menu(new QMenu(&form))
+    , m_files(form)
+{
+    m_menu->setObjectName(QStringLiteral("wykres2Menu"));
+    for (const ChartToolEntry &entry : chartTools(Edition::Desktop)) {
+        auto *action = new QAction(toQString(entry.text), &form);
+        action->setObjectName(toQString(entry.id));
+        action->setShortcut(QKeySequence(toQString(entry.shortcut), QKeySequence::PortableText));
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, [this, tool = entry.tool] { run(tool); });
+        // On the window, not in its menu bar: the shortcuts work everywhere in it.
+        form.addAction(action);
+        m_menu->addAction(action);
+    }
+    ImageView &chart = *form.controls().wykres2;
+    // A click gives the chart the keyboard; Tab still goes round the inputs only.
+    chart.setFocusPolicy(Qt::ClickFocus);
+    chart.installEventFilter(this);
+}
+
+QAction *ChartToolsMenu::action(ChartTool tool) const
+{
+    for (const ChartToolEntry &entry : chartTools(Edition::Desktop)) {
+        if (entry.tool == tool)
+            return m_form.findChild<QAction *>(toQString(entry.id), Qt::FindDirectChildrenOnly);
+    }
+    return nullptr;
+}
+
+MeasurementsWindow *ChartToolsMenu::measurementsWindow() const
+{
+    return m_measurements;
+}
+
+void ChartToolsMenu::run(ChartTool tool)
+{
+    switch (tool) {
+    case ChartTool::Measurements:
+        openMeasurements();
+        break;
+    case ChartTool::SaveCsv:
+        m_files.saveCsv(m_form.runCycle().chartRuns());
+        break;
+    case ChartTool::SavePng:
+        m_files.savePng(m_form.controls().wykres2->canvas());
+        break;
+    case ChartTool::CopyData:
+        QGuiApplication::clipboard()->setText(toQString(clipboardText(m_form.runCycle().chartRuns())));
+        break;
+    case ChartTool::CopySetup:
+        QGuiApplication::clipboard()->setText(QString::fromStdString(commandLine(m_form.settings())));
+        break;
+    }
+}
+
+void ChartToolsMenu::openMeasurements()
+{
+    if (!m_measurements)
+        m_measurements = new MeasurementsWindow(m_form);
+    m_measurements->open();
+}
+
+bool ChartToolsMenu::eventFilter(QObject *watched, QEvent *event)
+{
+    auto &chart = *m_form.controls().wykres2;
+    if (watched == &chart && event->type() == QEvent::ContextMenu) {
+        auto *request = static_cast<QContextMenuEvent *>(event);
+        const bool fromKeyboard = request->reason() != QContextMenuEvent::Mouse;
+        popUp(fromKeyboard ? chart.mapToGlobal(chart.rect().center()) : request->globalPos(), fromKeyboard);
+        return true;
+    }
+    if (watched == &chart && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
+        const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
+        if (menuKey || shiftF10) {
+            popUp(chart.mapToGlobal(chart.rect().center()), true);
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ChartToolsMenu::popUp(QPoint at, bool fromKeyboard)
+{
+    m_menu->popup(at);
+    // From the keyboard the first entry is ready for Enter, as in the menu bar.
+    if (fromKeyboard)
+        m_menu->setActiveAction(m_menu->actions().constFirst());
+}

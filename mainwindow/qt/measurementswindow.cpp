@@ -1,0 +1,195 @@
+#include "mainwindow/qt/measurementswindow.h"
+
+#include "help/qt/toqstring.h"
+#include "mainwindow/chartcursor.h"
+#include "mainwindow/measurementtable.h"
+#include "mainwindow/qt/chartpointer.h"
+#include "mainwindow/qt/tform1.h"
+#include "mainwindow/toolstexts.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+// Sets a cell's text only when it changed, so that an unchanged cell is not repainted.
+void setCell(QTableWidget &table, int row, int column, const QString &text)
+{
+    QTableWidgetItem *item = table.item(row, column);
+    if (item == nullptr) {
+        item = new QTableWidgetItem(text);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setToolTip(text);
+        table.setItem(row, column, item);
+    } else if (item->text() != text) {
+        item->setText(text);
+        item->setToolTip(text);
+    }
+}
+
+} // namespace
+
+MeasurementsWindow::MeasurementsWindow(TForm1 &form)
+    : QWidget(&form, Qt::Window)
+    , m_form(form)
+    , m_pointer(new ChartPointer(*form.controls().wykres2, this))
+    , m_noRuns(new QLabel(toQString(measurementtexts::noRuns), this))
+    , m_table(new QTableWidget(this))
+    , m_readout(new QLabel(this))
+    , m_interval(new QLabel(this))
+{
+    setObjectName(QStringLiteral("Pomiary"));
+    setWindowTitle(toQString(measurementtexts::title));
+    m_table->setObjectName(QStringLiteral("PomiaryTabela"));
+    m_table->setAccessibleName(toQString(measurementtexts::title));
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->setWordWrap(false);
+    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    // A long list of amplitudes is cut short; the whole shows as a tooltip.
+    m_table->horizontalHeader()->setMaximumSectionSize(260);
+    m_readout->setObjectName(QStringLiteral("PomiaryKursor"));
+    m_interval->setObjectName(QStringLiteral("PomiaryOdstep"));
+    for (QLabel *label : {m_noRuns, m_readout, m_interval}) {
+        label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        label->setWordWrap(true);
+    }
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_noRuns);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_readout);
+    layout->addWidget(m_interval);
+    resize(560, 440);
+
+    connect(m_pointer, &ChartPointer::changed, this, &MeasurementsWindow::showCursor);
+}
+
+QString MeasurementsWindow::readoutText() const
+{
+    return m_readout->text();
+}
+
+QString MeasurementsWindow::intervalText() const
+{
+    return m_interval->text();
+}
+
+void MeasurementsWindow::open()
+{
+    // The first time beside the main window, after that where the user left it.
+    if (!m_placed) {
+        ensurePolished();
+        fillTable();
+        layout()->activate();
+        fitTable();
+        placeBesideForm();
+        m_placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void MeasurementsWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    connect(&m_form, &TForm1::chartChanged, this, &MeasurementsWindow::chartChanged, Qt::UniqueConnection);
+    m_pointer->setActive(true);
+    chartChanged();
+}
+
+void MeasurementsWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Minimised, the window still follows the chart, to be right when restored.
+    if (isMinimized())
+        return;
+    disconnect(&m_form, &TForm1::chartChanged, this, &MeasurementsWindow::chartChanged);
+    m_pointer->setActive(false);
+}
+
+void MeasurementsWindow::chartChanged()
+{
+    if (m_filled && m_form.runCycle().chartRuns().revision() == m_shownRevision)
+        return;
+    fillTable();
+    showCursor();
+}
+
+void MeasurementsWindow::fillTable()
+{
+    const ChartRuns &runs = m_form.runCycle().chartRuns();
+    m_shownRevision = runs.revision();
+    m_filled = true;
+    const TextTable table = measurementTable(runs, toolstexts::decimalPoint);
+    m_noRuns->setVisible(runs.empty());
+
+    const int columns = int(table.columnHeaders.size());
+    const int rows = int(table.rows.size());
+    const bool reshaped = m_table->columnCount() != columns || m_table->rowCount() != rows;
+    m_table->setColumnCount(columns);
+    m_table->setRowCount(rows);
+    QStringList columnHeaders;
+    for (const std::u16string &header : table.columnHeaders)
+        columnHeaders << toQString(header);
+    QStringList rowHeaders;
+    for (const TextTable::Row &row : table.rows)
+        rowHeaders << toQString(row.header);
+    m_table->setHorizontalHeaderLabels(columnHeaders);
+    m_table->setVerticalHeaderLabels(rowHeaders);
+    m_table->setAccessibleDescription(toQString(table.corner));
+    for (int row = 0; row < rows; ++row) {
+        const auto &cells = table.rows[size_t(row)].cells;
+        for (int column = 0; column < columns; ++column)
+            setCell(*m_table, row, column, column < int(cells.size()) ? toQString(cells[size_t(column)]) : QString());
+    }
+    if (reshaped)
+        m_table->resizeColumnsToContents();
+}
+
+void MeasurementsWindow::showCursor()
+{
+    const ChartPointer &pointer = *m_pointer;
+    const std::optional<double> t = pointer.time();
+    m_readout->setText(t ? toQString(chartcursor::readout(m_form.runCycle().chartRuns(), *t, toolstexts::decimalPoint))
+                         : toQString(toolstexts::cursorHint));
+    const std::u16string interval =
+        chartcursor::interval(pointer.firstMark(), pointer.secondMark(), toolstexts::decimalPoint);
+    m_interval->setText(interval.empty() ? toQString(toolstexts::intervalHint) : toQString(interval));
+}
+
+// Beside the main window where the screen has room, to its right or else to
+// its left; on a screen too small for both, at the screen's right edge.
+void MeasurementsWindow::placeBesideForm()
+{
+    const QRect form = m_form.frameGeometry();
+    const QRect screen = m_form.screen()->availableGeometry();
+    const QSize size = frameGeometry().size();
+    int x = form.right() + 1;
+    if (x + size.width() - 1 > screen.right())
+        x = form.left() - size.width() >= screen.left() ? form.left() - size.width()
+                                                         : screen.right() + 1 - size.width();
+    const int y = qMax(screen.top(), qMin(form.top(), screen.bottom() + 1 - size.height()));
+    move(qMax(screen.left(), x), y);
+}
+
+// Room for the whole table where the screen has it.
+void MeasurementsWindow::fitTable()
+{
+    const QAbstractItemView &view = *m_table;
+    int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth()
+                + m_table->verticalScrollBar()->sizeHint().width();
+    for (int column = 0; column < m_table->columnCount(); ++column)
+        width += qMin(qMax(view.sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column)),
+                      m_table->horizontalHeader()->maximumSectionSize());
+    int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
+    height += m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize();
+    const QSize table(width, height);
+    const QSize wanted = size() - m_table->size() + table;
+    const QSize room = m_form.screen()->availableGeometry().size() * 9 / 10;
+    resize(wanted.boundedTo(room).expandedTo(QSize(360, 240)));
+}

@@ -1,0 +1,189 @@
+#include "tests/app/programtestmain.h"
+
+#include "drawing/qt/canvasimage.h"
+#include "mainwindow/chartcursor.h"
+#include "mainwindow/chartexport.h"
+#include "mainwindow/qt/chartpointer.h"
+#include "mainwindow/qt/charttoolsmenu.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/measurementswindow.h"
+#include "mainwindow/qt/tform1.h"
+#include "tests/e2e/xdisplay.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+bool press(const QString &keys)
+{
+    return xdisplay::xdotool(QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")}
+                             + keys.split(u' '));
+}
+
+// Moves the pointer to a point of a widget through the X server, and clicks
+// `button` there unless it is 0.
+bool pointAt(const QWidget &widget, QPoint at, int button = 0)
+{
+    at = widget.mapTo(widget.window(), at);
+    QStringList arguments{QStringLiteral("mousemove"), QStringLiteral("--window"), xdisplay::windowId(widget),
+                          QString::number(at.x()), QString::number(at.y())};
+    if (button != 0)
+        arguments << QStringLiteral("click") << QString::number(button);
+    return xdisplay::xdotool(arguments);
+}
+
+void runToEnd(TForm1 &form)
+{
+    for (int ticks = 0; form.controls().Timer1->isActive() && ticks < 1000; ++ticks)
+        form.Timer1Timer();
+}
+
+} // namespace
+
+// The chart's tools through the X server, as a user reaches them: the menu by
+// mouse and keyboard, "Pomiary" and its cursor on the screen, and the real
+// file dialog.
+class TestChartToolsScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menuFromTheMouseAndTheKeyboard_data();
+    void menuFromTheMouseAndTheKeyboard();
+    void cursorOnTheScreen();
+    void saveThroughTheFileDialog();
+
+private:
+    std::unique_ptr<TForm1> form;
+};
+
+void TestChartToolsScreen::init()
+{
+    form = std::make_unique<TForm1>();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get(), xdisplay::patience));
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get(), xdisplay::patience));
+}
+
+void TestChartToolsScreen::cleanup()
+{
+    form.reset();
+}
+
+void TestChartToolsScreen::menuFromTheMouseAndTheKeyboard_data()
+{
+    QTest::addColumn<QString>("open");  // "click" for a right click, or keys after a left click
+    QTest::addColumn<QString>("choose");
+    QTest::addRow("right click, Down Enter") << "click" << "Down Return";
+    QTest::addRow("Shift+F10, Enter") << "shift+F10" << "Return";
+    QTest::addRow("Menu key, Enter") << "Menu" << "Return";
+}
+
+// Each way opens the menu over the chart; its first entry opens "Pomiary",
+// which leaves the main window usable.
+void TestChartToolsScreen::menuFromTheMouseAndTheKeyboard()
+{
+    QFETCH(QString, open);
+    QFETCH(QString, choose);
+    ImageView &chart = *form->controls().wykres2;
+    QMenu &menu = form->chartTools().menu();
+    if (open == u"click") {
+        QVERIFY(pointAt(chart, QPoint(200, 100), 3));
+    } else {
+        QVERIFY(pointAt(chart, QPoint(200, 100), 1));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &chart, xdisplay::patience);
+        QVERIFY(press(open));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible() && QApplication::activePopupWidget() == &menu, xdisplay::patience);
+    QVERIFY(chart.rect().contains(chart.mapFromGlobal(menu.pos())));
+    QVERIFY(press(choose));
+    QTRY_VERIFY_WITH_TIMEOUT(form->chartTools().measurementsWindow() != nullptr
+                                 && form->chartTools().measurementsWindow()->isVisible(),
+                             xdisplay::patience);
+    MeasurementsWindow &window = *form->chartTools().measurementsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, xdisplay::patience));
+    QVERIFY(!menu.isVisible());
+    QVERIFY(!window.frameGeometry().intersects(QRect(chart.mapToGlobal(QPoint(0, 0)), chart.size())));
+    // Not modal: "Start" in the main window still runs.
+    form->Start1Click();
+    QCOMPARE(form->runCycle().state(), RunState::Running);
+}
+
+// The cursor is on the screen where the pointer is, the readout and Δt in
+// the window; the chart's canvas keeps its pixels.
+void TestChartToolsScreen::cursorOnTheScreen()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    ImageView &chart = *form->controls().wykres2;
+    const QImage canvas = canvasImage(chart.canvas()).copy();
+    form->chartTools().run(ChartTool::Measurements);
+    MeasurementsWindow &window = *form->chartTools().measurementsWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(&window, xdisplay::patience));
+    QVERIFY(!window.frameGeometry().intersects(QRect(chart.mapToGlobal(QPoint(0, 0)), chart.size())));
+
+    QVERIFY(pointAt(chart, QPoint(102, 150), 1));
+    QVERIFY(pointAt(chart, QPoint(174, 150), 1));
+    QTRY_VERIFY_WITH_TIMEOUT(window.intervalText().startsWith(u"Δt = "), xdisplay::patience);
+    QCOMPARE(window.intervalText(), QString::fromStdU16String(chartcursor::interval(
+                                        chartcursor::timeAt(102), chartcursor::timeAt(174), u',')));
+    QVERIFY(pointAt(chart, QPoint(246, 150)));
+    const double t = chartcursor::timeAt(246);
+    QTRY_VERIFY_WITH_TIMEOUT(window.pointer().time() == t, xdisplay::patience);
+    QCOMPARE(window.readoutText(),
+             QString::fromStdU16String(chartcursor::readout(form->runCycle().chartRuns(), t, u',')));
+
+    const QImage shown = xdisplay::shownAsPainted(chart);
+    for (const int x : {102, 174})
+        QCOMPARE(shown.pixel(x, 101), ChartPointer::colour);
+    QCOMPARE(shown.pixel(246, 100), ChartPointer::colour);  // dotted: even rows
+    QCOMPARE(shown.pixel(246, 101), canvas.pixel(246, 101));
+    QCOMPARE(canvasImage(chart.canvas()), canvas);
+}
+
+// Ctrl+S, a file name typed into Qt's own dialog and Enter: the file holds the CSV.
+void TestChartToolsScreen::saveThroughTheFileDialog()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("pomiar.csv"));
+    // The dialog runs its own event loop: it is driven from a timer inside it,
+    // a step at a time, each once the dialog shows what the step needs.
+    int step = 0;
+    QTimer driver;
+    connect(&driver, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (dialog == nullptr || !dialog->isActiveWindow())
+            return;
+        auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        if (step == 0 && name != nullptr && name->hasFocus()) {
+            // The suggested name is selected in the name box: typing replaces it.
+            xdisplay::xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), path});
+            step = 1;
+        } else if (step == 1 && name->text() == path) {
+            press(QStringLiteral("Return"));
+            step = 2;
+        }
+    });
+    driver.start(50);
+    QVERIFY(press(QStringLiteral("ctrl+s")));
+    QTRY_VERIFY_WITH_TIMEOUT(step == 2 && QFile::exists(path) && QApplication::activeModalWidget() == nullptr,
+                             xdisplay::patience);
+    driver.stop();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().toStdString(), csvText(form->runCycle().chartRuns()));
+}
+
+OSCILORA_PROGRAM_TEST_MAIN(TestChartToolsScreen)
+#include "tst_charttoolsscreen.moc"

@@ -1,0 +1,469 @@
+#include "tests/app/programtestmain.h"
+
+#include "app/commandline.h"
+#include "drawing/qt/canvasimage.h"
+#include "help/qt/toqstring.h"
+#include "mainwindow/chartcursor.h"
+#include "mainwindow/chartexport.h"
+#include "mainwindow/charttools.h"
+#include "mainwindow/measurementtable.h"
+#include "mainwindow/qt/chartpointer.h"
+#include "mainwindow/qt/charttoolsmenu.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/measurementswindow.h"
+#include "mainwindow/qt/radiogroup.h"
+#include "mainwindow/qt/startupsetup.h"
+#include "mainwindow/qt/tform1.h"
+#include "mainwindow/setupoptions.h"
+#include "mainwindow/toolstexts.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDialog>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+void tick(TForm1 &form, int ticks)
+{
+    for (int i = 0; i < ticks && form.controls().Timer1->isActive(); ++i)
+        form.Timer1Timer();
+}
+
+void runToEnd(TForm1 &form)
+{
+    tick(form, 1000);
+}
+
+// The table as the window shows it, in the shape of the core's.
+TextTable shownTable(const QTableWidget &table)
+{
+    TextTable shown;
+    for (int column = 0; column < table.columnCount(); ++column)
+        shown.columnHeaders.push_back(table.horizontalHeaderItem(column)->text().toStdU16String());
+    for (int row = 0; row < table.rowCount(); ++row) {
+        TextTable::Row line{table.verticalHeaderItem(row)->text().toStdU16String(), {}};
+        for (int column = 0; column < table.columnCount(); ++column)
+            line.cells.push_back(table.item(row, column)->text().toStdU16String());
+        shown.rows.push_back(line);
+    }
+    return shown;
+}
+
+void compareTables(const TextTable &shown, const TextTable &expected)
+{
+    QCOMPARE(shown.columnHeaders, expected.columnHeaders);
+    QCOMPARE(shown.rows.size(), expected.rows.size());
+    for (size_t row = 0; row < expected.rows.size(); ++row) {
+        QCOMPARE(shown.rows[row].header, expected.rows[row].header);
+        QCOMPARE(shown.rows[row].cells, expected.rows[row].cells);
+    }
+}
+
+void sendMouse(QWidget &widget, QEvent::Type type, QPoint at, Qt::MouseButton button = Qt::NoButton)
+{
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button,
+                      type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+QString command(const MotionSettings &settings)
+{
+    return QString::fromStdString(commandLine(settings));
+}
+
+} // namespace
+
+// The teacher's tools as the desktop window offers them: the chart's menu and
+// shortcuts, the "Pomiary" window and its cursor, the files and the clipboard,
+// and the command line's settings on the window.
+class TestChartToolsWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void menuEntriesAndShortcuts();
+    void shortcutsWorkAnywhereInTheWindow_data();
+    void shortcutsWorkAnywhereInTheWindow();
+    void chartTakesTheKeyboardOnlyByClick();
+    void contextMenuOpens_data();
+    void contextMenuOpens();
+
+    void tableIsTheCoresTable();
+    void tableFollowsTheRunOnlyWhileOpen();
+    void cursorReadsTheTraces();
+    void marksMeasureAnInterval();
+    void cursorNeverTouchesTheCanvas();
+
+    void clipboardTexts();
+    void savedFiles();
+    void unwritableFileIsReported();
+
+    void commandLineSettingsOnTheWindow_data();
+    void commandLineSettingsOnTheWindow();
+
+private:
+    MeasurementsWindow &openMeasurements();
+
+    std::unique_ptr<TForm1> form;
+};
+
+void TestChartToolsWindow::init()
+{
+    form = std::make_unique<TForm1>();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+}
+
+void TestChartToolsWindow::cleanup()
+{
+    form.reset();
+}
+
+MeasurementsWindow &TestChartToolsWindow::openMeasurements()
+{
+    form->chartTools().run(ChartTool::Measurements);
+    MeasurementsWindow *window = form->chartTools().measurementsWindow();
+    [&] { QVERIFY(window != nullptr && window->isVisible()); }();
+    return *window;
+}
+
+// The menu holds the core's entries in order, each a window action with its
+// shortcut; the menu bar keeps its own six entries.
+void TestChartToolsWindow::menuEntriesAndShortcuts()
+{
+    const QList<QAction *> entries = form->chartTools().menu().actions();
+    const auto tools = chartTools(Edition::Desktop);
+    QCOMPARE(entries.size(), qsizetype(tools.size()));
+    for (size_t i = 0; i < tools.size(); ++i) {
+        QAction *entry = entries.at(qsizetype(i));
+        QCOMPARE(entry->objectName(), toQString(tools[i].id));
+        QCOMPARE(entry->text(), toQString(tools[i].text));
+        QCOMPARE(entry->shortcut(), QKeySequence(toQString(tools[i].shortcut), QKeySequence::PortableText));
+        QCOMPARE(entry->shortcutContext(), Qt::WindowShortcut);
+        QVERIFY(form->actions().contains(entry));
+    }
+    QCOMPARE(entries.at(4)->text(), QStringLiteral("Kopiuj polecenie z ustawieniami"));
+    QCOMPARE(form->menuBar()->actions().size(), 6);
+}
+
+void TestChartToolsWindow::shortcutsWorkAnywhereInTheWindow_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addRow("a slider") << "tlumienie";
+    QTest::addRow("a caption box") << "Memo2";
+    QTest::addRow("the chart") << "wykres2";
+}
+
+// Ctrl+Shift+L copies the command wherever the keyboard is in the window, and
+// Ctrl+M opens "Pomiary".
+void TestChartToolsWindow::shortcutsWorkAnywhereInTheWindow()
+{
+    QFETCH(QString, focus);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QWidget *target = form->findChild<QWidget *>(focus);
+    target->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), target);
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(target, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), command(form->settings()));
+    QTest::keyClick(target, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(form->chartTools().measurementsWindow() != nullptr);
+    QVERIFY(form->chartTools().measurementsWindow()->isVisible());
+}
+
+// A click gives the chart the keyboard; Tab never does, so the tab order is as it was.
+void TestChartToolsWindow::chartTakesTheKeyboardOnlyByClick()
+{
+    ImageView &chart = *form->controls().wykres2;
+    QCOMPARE(chart.focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(form->controls().wykres1->focusPolicy(), Qt::NoFocus);
+}
+
+void TestChartToolsWindow::contextMenuOpens_data()
+{
+    QTest::addColumn<int>("how");  // 0 right click, 1 Shift+F10, 2 Menu key
+    QTest::addRow("right click") << 0;
+    QTest::addRow("Shift+F10") << 1;
+    QTest::addRow("Menu key") << 2;
+}
+
+void TestChartToolsWindow::contextMenuOpens()
+{
+    QFETCH(int, how);
+    ImageView &chart = *form->controls().wykres2;
+    QMenu &menu = form->chartTools().menu();
+    if (how == 0) {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(100, 100), chart.mapToGlobal(QPoint(100, 100)));
+        QApplication::sendEvent(&chart, &event);
+    } else {
+        QTest::keyClick(&chart, how == 1 ? Qt::Key_F10 : Qt::Key_Menu, how == 1 ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    QTRY_VERIFY(menu.isVisible());
+    // From the keyboard the first entry is ready for Enter.
+    QCOMPARE(menu.activeAction() != nullptr, how != 0);
+    if (how == 0)
+        QCOMPARE(menu.pos(), chart.mapToGlobal(QPoint(100, 100)));
+    menu.hide();
+}
+
+void TestChartToolsWindow::tableIsTheCoresTable()
+{
+    MeasurementsWindow &window = openMeasurements();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Pomiary"));
+    QVERIFY(window.windowFlags().testFlag(Qt::Window));
+    QVERIFY(!window.isModal());
+    form->Start1Click();
+    runToEnd(*form);
+    form->controls().dlugosc->setValue(12);
+    form->Start1Click();
+    runToEnd(*form);
+    const QTableWidget &table = window.table();
+    QCOMPARE(table.columnCount(), 2);
+    compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
+    QVERIFY(table.horizontalHeader()->isVisible());
+    QVERIFY(table.verticalHeader()->isVisible());
+    QCOMPARE(table.accessibleName(), QStringLiteral("Pomiary"));
+}
+
+// While open the table changes with the traces' revision; closed, it stays as
+// it was and the chart sends it nothing.
+void TestChartToolsWindow::tableFollowsTheRunOnlyWhileOpen()
+{
+    MeasurementsWindow &window = openMeasurements();
+    const QTableWidget &table = window.table();
+    QCOMPARE(table.columnCount(), 0);
+    form->Start1Click();
+    tick(*form, 20);
+    QCOMPARE(table.columnCount(), 1);
+    compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
+    tick(*form, 40);
+    compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
+
+    window.close();
+    const TextTable whenClosed = shownTable(table);
+    runToEnd(*form);
+    QVERIFY(form->runCycle().chartRuns().revision() != 0);
+    QVERIFY(!window.pointer().time());
+    QVERIFY(form->controls().wykres2->overlay().isNull());
+    QVERIFY(!form->controls().wykres2->hasMouseTracking());
+    compareTables(shownTable(table), whenClosed);
+    form->chartTools().run(ChartTool::Measurements);
+    compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
+}
+
+// The pointer over the chart and the arrow keys put the cursor where the
+// readout says, a tick per key.
+void TestChartToolsWindow::cursorReadsTheTraces()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    MeasurementsWindow &window = openMeasurements();
+    ImageView &chart = *form->controls().wykres2;
+    const ChartRuns &runs = form->runCycle().chartRuns();
+    QCOMPARE(window.readoutText(), toQString(toolstexts::cursorHint));
+
+    const struct {
+        const char *what;
+        int x;
+    } moves[] = {{"start of the axis", 30}, {"inside", 121}, {"left of the axis", 3}, {"right of the axis", 399}};
+    for (const auto &move : moves) {
+        sendMouse(chart, QEvent::MouseMove, QPoint(move.x, 100));
+        const double t = chartcursor::timeAt(move.x);
+        QVERIFY2(window.pointer().time() == t, move.what);
+        QVERIFY2(window.readoutText() == toQString(chartcursor::readout(runs, t, u',')), move.what);
+        const int x = chartcursor::xAt(t);
+        QVERIFY2(chart.overlay().pixel(x, 100) == ChartPointer::colour, move.what);
+    }
+
+    sendMouse(chart, QEvent::MouseMove, QPoint(121, 100));
+    double t = *window.pointer().time();
+    for (const auto &[key, ticks] : {std::pair{Qt::Key_Right, 1}, {Qt::Key_Right, 1}, {Qt::Key_Left, -1}}) {
+        QTest::keyClick(&chart, key);
+        t = chartcursor::step(t, ticks);
+        QCOMPARE(*window.pointer().time(), t);
+        QCOMPARE(window.readoutText(), toQString(chartcursor::readout(runs, t, u',')));
+    }
+}
+
+// Two clicks give Δt; a third starts again.
+void TestChartToolsWindow::marksMeasureAnInterval()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    MeasurementsWindow &window = openMeasurements();
+    ImageView &chart = *form->controls().wykres2;
+    QCOMPARE(window.intervalText(), toQString(toolstexts::intervalHint));
+    sendMouse(chart, QEvent::MouseButtonPress, QPoint(66, 100), Qt::LeftButton);
+    QCOMPARE(window.intervalText(), toQString(toolstexts::intervalHint));
+    sendMouse(chart, QEvent::MouseButtonPress, QPoint(138, 100), Qt::LeftButton);
+    QCOMPARE(window.intervalText(),
+             toQString(chartcursor::interval(chartcursor::timeAt(66), chartcursor::timeAt(138), u',')));
+    QVERIFY(window.intervalText().startsWith(u"Δt = "));
+    QCOMPARE(chart.overlay().pixel(66, 21), ChartPointer::colour);
+    QCOMPARE(chart.overlay().pixel(138, 22), ChartPointer::colour);  // solid, not dotted
+    sendMouse(chart, QEvent::MouseButtonPress, QPoint(200, 100), Qt::LeftButton);
+    QCOMPARE(window.intervalText(), toQString(toolstexts::intervalHint));
+    QCOMPARE(qAlpha(chart.overlay().pixel(66, 21)), 0);
+    QCOMPARE(window.pointer().firstMark(), chartcursor::timeAt(200));
+}
+
+// The cursor and marks are drawn over the chart on the screen, never into its
+// canvas; the widget shows them over the canvas's pixels, and nothing else.
+void TestChartToolsWindow::cursorNeverTouchesTheCanvas()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    ImageView &chart = *form->controls().wykres2;
+    const QImage canvasBefore = canvasImage(chart.canvas()).copy();
+    openMeasurements();
+    sendMouse(chart, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton);
+    sendMouse(chart, QEvent::MouseMove, QPoint(150, 100));
+    QCOMPARE(canvasImage(chart.canvas()), canvasBefore);
+
+    const QImage shown = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage expected = canvasBefore;
+    for (int y = 20; y <= 199; ++y) {
+        expected.setPixel(100, y, ChartPointer::colour);
+        if (y % 2 == 0)
+            expected.setPixel(150, y, ChartPointer::colour);
+    }
+    QCOMPARE(shown, expected);
+
+    form->chartTools().measurementsWindow()->close();
+    QCOMPARE(chart.grab().toImage().convertToFormat(QImage::Format_RGB32), canvasBefore);
+}
+
+void TestChartToolsWindow::clipboardTexts()
+{
+    form->controls().dlugosc->setValue(8);
+    form->controls().tlumienie->setValue(30);
+    form->Start1Click();
+    runToEnd(*form);
+    form->chartTools().action(ChartTool::CopyData)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), toQString(clipboardText(form->runCycle().chartRuns())));
+    QVERIFY(QGuiApplication::clipboard()->text().contains(u'\t'));
+    form->chartTools().action(ChartTool::CopySetup)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), command({8, 15, 30, 0}));
+}
+
+// The question gets the suggested name and filter; the files hold the CSV
+// bytes as they are and the chart's 400 x 250 pixels.
+void TestChartToolsWindow::savedFiles()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    QTemporaryDir folder;
+    QStringList asked;
+    form->chartTools().files().setSaveQuestion(
+        [&](QWidget *, const QString &caption, const QString &suggested, const QString &filter) {
+            asked << caption + u'|' + QFileInfo(suggested).fileName() + u'|' + filter;
+            return folder.filePath(QFileInfo(suggested).fileName());
+        });
+    form->chartTools().action(ChartTool::SaveCsv)->trigger();
+    form->chartTools().action(ChartTool::SavePng)->trigger();
+    QCOMPARE(asked, (QStringList{QStringLiteral("Zapisz dane (CSV)|oscilora-dane.csv|Dane CSV (*.csv)"),
+                                 QStringLiteral("Zapisz wykres (PNG)|oscilora-wykres.png|Obraz PNG (*.png)")}));
+
+    QFile csv(folder.filePath(QStringLiteral("oscilora-dane.csv")));
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    QCOMPARE(csv.readAll().toStdString(), csvText(form->runCycle().chartRuns()));
+    const QImage png(folder.filePath(QStringLiteral("oscilora-wykres.png")));
+    QCOMPARE(png.size(), QSize(400, 250));
+    QCOMPARE(png.convertToFormat(QImage::Format_RGB32), canvasImage(form->controls().wykres2->canvas()));
+
+    // Cancelled: nothing written.
+    form->chartTools().files().setSaveQuestion([](QWidget *, const QString &, const QString &, const QString &) {
+        return QString();
+    });
+    QVERIFY(QFile::remove(csv.fileName()));
+    form->chartTools().action(ChartTool::SaveCsv)->trigger();
+    QVERIFY(!QFile::exists(csv.fileName()));
+}
+
+void TestChartToolsWindow::unwritableFileIsReported()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("brak/dane.csv"));
+    form->chartTools().files().setSaveQuestion(
+        [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
+    QString said;
+    // The error box is modal: read it and close it from inside its loop.
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            for (QLabel *label : box->findChildren<QLabel *>())
+                said += label->text();
+            box->reject();
+        }
+    });
+    closer.start(10);
+    form->chartTools().action(ChartTool::SaveCsv)->trigger();
+    QCOMPARE(said, toQString(toolstexts::cannotWrite) + path);
+}
+
+void TestChartToolsWindow::commandLineSettingsOnTheWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("settings");  // dlugosc wychyl tlumienie ruch
+    QTest::addColumn<bool>("started");
+    QTest::addRow("none") << QStringList{} << QList<int>{5, 15, 0, 0} << false;
+    QTest::addRow("all four") << QStringList{"--dlugosc=8", "--wychyl=20", "--tlumienie=30", "--ruch=1"}
+                              << QList<int>{8, 20, 30, 1} << false;
+    QTest::addRow("ends of the ranges, start")
+        << QStringList{"--dlugosc=15", "--wychyl=25", "--tlumienie=100", "--start"} << QList<int>{15, 25, 100, 0}
+        << true;
+    QTest::addRow("among the toolkit's own") << QStringList{"-platform", "offscreen", "--dlugosc=6", "-style", "fusion"}
+                                             << QList<int>{6, 15, 0, 0} << false;
+}
+
+// The options put on the controls as a user would set them: the value labels
+// follow, and the copied command gives them back.
+void TestChartToolsWindow::commandLineSettingsOnTheWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, settings);
+    QFETCH(bool, started);
+    std::vector<QByteArray> bytes{QByteArrayLiteral("oscilora")};
+    for (const QString &argument : arguments)
+        bytes.push_back(argument.toUtf8());
+    std::vector<const char *> argv;
+    for (const QByteArray &argument : bytes)
+        argv.push_back(argument.constData());
+    const CommandLineOutcome outcome = handleCommandLine(int(argv.size()), argv.data());
+    QVERIFY(!outcome.exitStatus);
+
+    TForm1 reference;
+    const QString lengthLabelBefore = form->controls().lwah->text();
+    applyStartupSetup(*form, outcome.setup);
+    const MotionSettings expected{settings[0], settings[1], settings[2], settings[3]};
+    QCOMPARE(command(form->settings()), command(expected));
+    QCOMPARE(form->controls().opcje1->itemIndex(), expected.ruch);
+    QCOMPARE(form->runCycle().state() == RunState::Running, started);
+    // The labels as the same moves of the sliders by hand give them.
+    reference.controls().dlugosc->setValue(expected.dlugosc);
+    reference.controls().wychyl->setValue(expected.wychyl);
+    reference.controls().tlumienie->setValue(expected.tlumienie);
+    reference.controls().opcje1->setItemIndex(expected.ruch);
+    reference.opcje1Click();
+    for (auto label : {&TForm1::Controls::lwah, &TForm1::Controls::theta, &TForm1::Controls::Label4}) {
+        QCOMPARE((form->controls().*label)->text(), (reference.controls().*label)->text());
+        QCOMPARE((form->controls().*label)->pos(), (reference.controls().*label)->pos());
+    }
+    if (expected.dlugosc != 5)
+        QVERIFY(form->controls().lwah->text() != lengthLabelBefore);
+}
+
+OSCILORA_PROGRAM_TEST_MAIN(TestChartToolsWindow)
+#include "tst_charttoolswindow.moc"
