@@ -4,12 +4,14 @@
 # (offscreen platform), counted from its first tick to its last and divided by
 # the ticks. The count repeats to about 0.5 % from run to run.
 #
-# Usage: bench/tick_instructions.sh [BUILD_DIR]
-#   BUILD_DIR (default build/ci-release) is a build with -DOSCILORA_BENCHMARKS=ON.
+# Usage: bench/tick_instructions.sh [BUILD_DIR [--pomiary]]
+#   BUILD_DIR (default build/ci-release) is a build with -DOSCILORA_BENCHMARKS=ON;
+#   --pomiary counts the ticks with the "Pomiary" window open.
 # Needs valgrind (scripts/setup.sh bench installs it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build/ci-release}
+shift || true
 program=$build/bench/app/tick_run
 command -v valgrind >/dev/null || { echo "valgrind is missing: scripts/setup.sh bench" >&2; exit 2; }
 [[ -x $program ]] || { echo "build $build with -DOSCILORA_BENCHMARKS=ON first" >&2; exit 2; }
@@ -17,7 +19,7 @@ command -v valgrind >/dev/null || { echo "valgrind is missing: scripts/setup.sh 
 tmp=$(mktemp -d -t tick-instructions.XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
 counts=$(QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file="$tmp/out" \
-    --toggle-collect='*wholeRun*' "$program" 2>"$tmp/log") || true
+    --toggle-collect='*wholeRun*' "$program" "$@" 2>"$tmp/log") || true
 read -r ticks paints <<<"$counts"
 if [[ -z ${ticks:-} || $ticks -eq 0 ]]; then
     cat "$tmp/log" >&2

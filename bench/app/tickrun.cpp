@@ -1,12 +1,15 @@
 // One whole run with the start-up settings, ticked as the timer ticks it, each
 // tick followed by the repaint it asks for; prints the number of ticks and of
-// the pendulum's repaints, which must match.
+// the pendulum's repaints, which must match. With --pomiary the "Pomiary"
+// window is open and follows the run.
 // bench/tick_instructions.sh counts the instructions of wholeRun() under
 // callgrind, so start-up and shut-down stay out of the count.
 
 #include "app/applicationsetup.h"
 #include "bench/app/firstframewatcher.h"
+#include "mainwindow/qt/charttoolsmenu.h"
 #include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/measurementswindow.h"
 #include "mainwindow/qt/tform1.h"
 
 #include <QApplication>
@@ -55,6 +58,14 @@ int main(int argc, char *argv[])
     if (!FirstFrameWatcher().waitForFirstFrame(form)) {
         std::fputs("no full frame within 10 s\n", stderr);
         return 1;
+    }
+    if (QCoreApplication::arguments().contains(QStringLiteral("--pomiary"))) {
+        FirstFrameWatcher watcher;
+        form.chartTools().run(ChartTool::Measurements);
+        if (!watcher.waitForFirstFrame(*form.chartTools().measurementsWindow())) {
+            std::fputs("no full frame of \"Pomiary\" within 10 s\n", stderr);
+            return 1;
+        }
     }
     form.Start1Click();
     // The controls "Start" disabled are repainted before the count begins.

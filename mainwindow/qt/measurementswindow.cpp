@@ -16,6 +16,17 @@
 
 namespace {
 
+QStringList shownHeaders(const QTableWidget &table, Qt::Orientation orientation)
+{
+    QStringList shown;
+    const bool horizontal = orientation == Qt::Horizontal;
+    for (int i = 0; i < (horizontal ? table.columnCount() : table.rowCount()); ++i) {
+        const QTableWidgetItem *item = horizontal ? table.horizontalHeaderItem(i) : table.verticalHeaderItem(i);
+        shown << (item ? item->text() : QString());
+    }
+    return shown;
+}
+
 // Sets a cell's text only when it changed, so that an unchanged cell is not repainted.
 void setCell(QTableWidget &table, int row, int column, const QString &text)
 {
@@ -114,18 +125,16 @@ void MeasurementsWindow::hideEvent(QHideEvent *event)
 
 void MeasurementsWindow::chartChanged()
 {
-    if (m_filled && m_form.runCycle().chartRuns().revision() == m_shownRevision)
-        return;
-    fillTable();
+    if (m_measurements.update(m_form.runCycle().chartRuns()) || !m_filled)
+        fillTable();
     showCursor();
 }
 
 void MeasurementsWindow::fillTable()
 {
     const ChartRuns &runs = m_form.runCycle().chartRuns();
-    m_shownRevision = runs.revision();
     m_filled = true;
-    const TextTable table = measurementTable(runs, toolstexts::decimalPoint);
+    const TextTable &table = m_measurements.table();
     m_noRuns->setVisible(runs.empty());
 
     const int columns = int(table.columnHeaders.size());
@@ -133,14 +142,17 @@ void MeasurementsWindow::fillTable()
     const bool reshaped = m_table->columnCount() != columns || m_table->rowCount() != rows;
     m_table->setColumnCount(columns);
     m_table->setRowCount(rows);
+    // Headers set again only when they change: each setting lays them out anew.
     QStringList columnHeaders;
     for (const std::u16string &header : table.columnHeaders)
         columnHeaders << toQString(header);
+    if (reshaped || shownHeaders(*m_table, Qt::Horizontal) != columnHeaders)
+        m_table->setHorizontalHeaderLabels(columnHeaders);
     QStringList rowHeaders;
     for (const TextTable::Row &row : table.rows)
         rowHeaders << toQString(row.header);
-    m_table->setHorizontalHeaderLabels(columnHeaders);
-    m_table->setVerticalHeaderLabels(rowHeaders);
+    if (reshaped || shownHeaders(*m_table, Qt::Vertical) != rowHeaders)
+        m_table->setVerticalHeaderLabels(rowHeaders);
     m_table->setAccessibleDescription(toQString(table.corner));
     for (int row = 0; row < rows; ++row) {
         const auto &cells = table.rows[size_t(row)].cells;

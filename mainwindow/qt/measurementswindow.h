@@ -1,5 +1,8 @@
 #pragma once
 
+#include "mainwindow/measurementtable.h"
+#include "mainwindow/toolstexts.h"
+
 #include <QWidget>
 
 class ChartPointer;
@@ -9,8 +12,8 @@ class TForm1;
 
 // "Pomiary": what was measured off the traces on the chart beside what the
 // model gives, and the chart's cursor read off. Not modal: the run goes on and
-// the main window stays usable. While open it follows the chart, refilled only
-// when the traces changed; closed, it watches nothing.
+// the main window stays usable. While open it follows the chart, its cells
+// refilled only when a value shown changed; closed, it watches nothing.
 class MeasurementsWindow : public QWidget {
     Q_OBJECT
 public:
@@ -42,7 +45,7 @@ private:
     QTableWidget *m_table;
     QLabel *m_readout;
     QLabel *m_interval;
-    unsigned m_shownRevision = 0;
+    LiveMeasurements m_measurements{toolstexts::decimalPoint};
     bool m_filled = false;
     bool m_placed = false;
 };
