@@ -1,30 +1,56 @@
 #include "mainwindow/chartcursor.h"
 
+#include "mainwindow/measurementtable.h"
+#include "mainwindow/numberformat.h"
+#include "model/measurement.h"
+
+#include <algorithm>
+#include <cmath>
+
 namespace chartcursor {
+
+namespace {
+constexpr double axisStart = 30;
+constexpr double pixelsPerSecond = 36;
+constexpr double axisEnd = 10;
+} // namespace
 
 int xAt(double t)
 {
-    return 30 + static_cast<int>(t * 36 + 0.5);
+    return static_cast<int>(std::lround(axisStart + pixelsPerSecond * t));
 }
 
-double timeAt(int)
+double timeAt(double x)
 {
-    return 0;
+    return std::clamp((x - axisStart) / pixelsPerSecond, 0.0, axisEnd);
 }
 
-double step(double t, int)
+double step(double t, int ticks)
 {
-    return t;
+    // From wherever the pointer left it, to the next tick in that direction.
+    const double tick = ticks > 0 ? std::floor(t / sampleStep + 1e-9) : std::ceil(t / sampleStep - 1e-9);
+    return std::clamp((tick + ticks) * sampleStep, 0.0, axisEnd);
 }
 
-std::u16string readout(const ChartRuns &, double, char16_t)
+std::u16string readout(const ChartRuns &runs, double t, char16_t decimalPoint)
 {
-    return {};
+    std::u16string text = u"t = " + fixedText(t, 3, decimalPoint) + u" s";
+    for (const ChartRun &run : runs.runs()) {
+        text += u"   ";
+        text += measurementtexts::traceName(run.colour);
+        text += u": θ = ";
+        const std::optional<double> angle = angleAt(run.kat, t);
+        text += angle ? fixedText(toDegrees(*angle), 2, decimalPoint) + u"°" : u"—";
+    }
+    return text;
 }
 
-std::u16string interval(std::optional<double>, std::optional<double>, char16_t)
+std::u16string interval(std::optional<double> first, std::optional<double> second, char16_t decimalPoint)
 {
-    return {};
+    if (!first || !second)
+        return {};
+    return u"Δt = " + fixedText(*second, 3, decimalPoint) + u" s − " + fixedText(*first, 3, decimalPoint)
+           + u" s = " + fixedText(*second - *first, 3, decimalPoint) + u" s";
 }
 
 } // namespace chartcursor

@@ -12,8 +12,9 @@ namespace chartcursor {
 
 // The chart's time axis: x = 30 + 36 t, 0 ... 10 s.
 int xAt(double t);
-// The time under pixel column x, clamped to the axis and rounded to a tick.
-double timeAt(int x);
+// The time under x, in the chart's pixels (fractional on a scaled screen),
+// clamped to the axis.
+double timeAt(double x);
 // The time after an arrow key: one tick left or right, clamped.
 double step(double t, int ticks);
 

@@ -3,6 +3,7 @@
 #include "mainwindow/chartruns.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The "Pomiary" table: one column per run on the chart, its settings as the
@@ -27,4 +28,6 @@ namespace measurementtexts {
 inline constexpr std::u16string_view title = u"Pomiary";
 // What the table says when the chart has no trace yet.
 inline constexpr std::u16string_view noRuns = u"Na wykresie nie ma jeszcze żadnego przebiegu. Naciśnij „Start”.";
+// A trace by the colour it has on the chart: "czerwony", "niebieski", "czarny".
+std::u16string_view traceName(Rgb colour);
 } // namespace measurementtexts

@@ -6,29 +6,47 @@
 #include <cstdio>
 #include <locale.h>
 
-std::u16string numberText(double value, char16_t decimalPoint)
-{
-    constexpr int significantDigits = 15;
-    const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
-    const int decimals = std::max(0, significantDigits - 1 - magnitude);
+namespace {
 
-    // Formatted in the "C" locale, whatever the process locale says, so the
-    // trimming below sees a point; the wanted separator goes in last.
+// printf's %.*f in the "C" locale, whatever the process locale says, so that
+// the callers see a point.
+std::u16string pointText(double value, int decimals)
+{
     static const locale_t cNumbers = newlocale(LC_NUMERIC_MASK, "C", locale_t{});
     const locale_t processLocale = uselocale(cNumbers);
     char buffer[400];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
     uselocale(processLocale);
+    return std::u16string(buffer, buffer + std::char_traits<char>::length(buffer));
+}
 
-    std::u16string text(buffer, buffer + std::char_traits<char>::length(buffer));
+// The wanted separator goes in last; a zero has no sign.
+std::u16string withSeparator(std::u16string text, char16_t decimalPoint)
+{
+    if (text.starts_with(u'-') && text.find_first_not_of(u"0.", 1) == std::u16string::npos)
+        text.erase(0, 1);
+    std::replace(text.begin(), text.end(), u'.', decimalPoint);
+    return text;
+}
+
+} // namespace
+
+std::u16string numberText(double value, char16_t decimalPoint)
+{
+    constexpr int significantDigits = 15;
+    const int magnitude = value == 0 ? 0 : static_cast<int>(std::floor(std::log10(std::abs(value))));
+    const int decimals = std::max(0, significantDigits - 1 - magnitude);
+    std::u16string text = pointText(value, decimals);
     if (text.find(u'.') != std::u16string::npos) {
         while (text.ends_with(u'0'))
             text.pop_back();
         if (text.ends_with(u'.'))
             text.pop_back();
     }
-    if (text == u"-0")
-        text.erase(0, 1);
-    std::replace(text.begin(), text.end(), u'.', decimalPoint);
-    return text;
+    return withSeparator(std::move(text), decimalPoint);
+}
+
+std::u16string fixedText(double value, int decimals, char16_t decimalPoint)
+{
+    return withSeparator(pointText(value, decimals), decimalPoint);
 }

@@ -11,12 +11,13 @@
 // page's address (?dlugosc=8), dlugosc 5-15, wychyl 15-25, tlumienie 0-100,
 // ruch 0 or 1, and start, to start the first run at once.
 struct Setup {
-    MotionSettings settings{5, 20, 0, 0};  // the window's start-up settings
+    MotionSettings settings{5, 15, 0, 0};  // the window's start-up settings
     bool start = false;
     // Only on the command line: write the run's CSV here ("-": standard
     // output), print the measurement table; both without a window.
     std::optional<std::string> csvFile;
     bool printMeasurements = false;
+    bool help = false;  // --help: print usageText() and end
 };
 
 struct SetupResult {
@@ -39,5 +40,5 @@ std::string addressQuery(const MotionSettings &settings);
 // "oscilora --dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=1".
 std::string commandLine(const MotionSettings &settings);
 
-// The usage text of --help.
+// The usage text of --help, in Polish.
 std::u16string usageText();

@@ -1,18 +1,191 @@
 #include "model/measurement.h"
 
-MeasuredValues measureRun(std::span<const double>)
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double g = 9.81;
+
+// The trace between its samples: the cubic through the four samples nearest
+// to each interval (linear with fewer than four samples).
+class Trace {
+public:
+    explicit Trace(std::span<const double> kat)
+        : m_kat(kat)
+    {
+    }
+
+    std::size_t size() const { return m_kat.size(); }
+    double sample(std::size_t i) const { return m_kat[i]; }
+    double end() const { return static_cast<double>(m_kat.size() - 1) * sampleStep; }
+
+    double at(double t) const
+    {
+        const double x = t / sampleStep;
+        const auto last = static_cast<std::ptrdiff_t>(m_kat.size()) - 1;
+        const auto segment = std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(std::floor(x)), 0, last - 1);
+        if (m_kat.size() < 4) {
+            const double u = x - static_cast<double>(segment);
+            return m_kat[segment] + (m_kat[segment + 1] - m_kat[segment]) * u;
+        }
+        const std::ptrdiff_t first = std::clamp<std::ptrdiff_t>(segment - 1, 0, last - 3);
+        double sum = 0;
+        for (std::ptrdiff_t i = first; i < first + 4; ++i) {
+            double weight = 1;
+            for (std::ptrdiff_t j = first; j < first + 4; ++j)
+                if (j != i)
+                    weight *= (x - static_cast<double>(j)) / static_cast<double>(i - j);
+            sum += weight * m_kat[i];
+        }
+        return sum;
+    }
+
+    // Where the trace takes the value level between samples i and i + 1,
+    // which lie on either side of it.
+    double crossing(std::size_t i, double level) const
+    {
+        double low = static_cast<double>(i) * sampleStep;
+        double high = low + sampleStep;
+        const bool rising = m_kat[i] < m_kat[i + 1];
+        for (int step = 0; step < 50; ++step) {
+            const double middle = (low + high) / 2;
+            if ((at(middle) < level) == rising)
+                low = middle;
+            else
+                high = middle;
+        }
+        return (low + high) / 2;
+    }
+
+    // The turning point near sample i, a local extremum of the samples.
+    Peak turningPoint(std::size_t i) const
+    {
+        const double sign = m_kat[i] > m_kat[i - 1] ? 1 : -1;
+        double low = static_cast<double>(i - 1) * sampleStep;
+        double high = static_cast<double>(i + 1) * sampleStep;
+        for (int step = 0; step < 60; ++step) {
+            const double a = low + (high - low) / 3;
+            const double b = high - (high - low) / 3;
+            if (sign * at(a) < sign * at(b))
+                low = a;
+            else
+                high = b;
+        }
+        const double t = (low + high) / 2;
+        return {t, at(t)};
+    }
+
+private:
+    std::span<const double> m_kat;
+};
+
+// The mean interval between successive entries of each list.
+std::optional<double> meanInterval(const std::vector<double> &down, const std::vector<double> &up)
 {
+    double sum = 0;
+    std::size_t count = 0;
+    for (const auto *list : {&down, &up}) {
+        if (list->size() < 2)
+            continue;
+        sum += list->back() - list->front();
+        count += list->size() - 1;
+    }
+    if (count == 0)
+        return {};
+    return sum / static_cast<double>(count);
+}
+
+// The first time the trace falls to half its starting value.
+std::optional<double> measuredHalfTime(const Trace &trace)
+{
+    const double half = trace.sample(0) / 2;
+    for (std::size_t i = 0; i + 1 < trace.size(); ++i)
+        if (trace.sample(i) > half && trace.sample(i + 1) <= half)
+            return trace.crossing(i, half);
     return {};
 }
 
-ModelValues modelValues(const MotionSettings &)
+} // namespace
+
+MeasuredValues measureRun(std::span<const double> kat)
 {
-    return {};
+    MeasuredValues measured;
+    if (kat.size() < 2)
+        return measured;
+    const Trace trace(kat);
+
+    std::vector<double> down, up;
+    for (std::size_t i = 0; i + 1 < kat.size(); ++i) {
+        if (kat[i] > 0 && kat[i + 1] <= 0)
+            down.push_back(trace.crossing(i, 0));
+        else if (kat[i] <= 0 && kat[i + 1] > 0)
+            up.push_back(trace.crossing(i, 0));
+    }
+    for (std::size_t i = 1; i + 1 < kat.size(); ++i) {
+        const bool maximum = kat[i] > kat[i - 1] && kat[i] >= kat[i + 1];
+        const bool minimum = kat[i] < kat[i - 1] && kat[i] <= kat[i + 1];
+        if (maximum || minimum)
+            measured.peaks.push_back(trace.turningPoint(i));
+    }
+
+    measured.period = meanInterval(down, up);
+    // A period apart the turning points are on the same side.
+    if (measured.peaks.size() >= 3) {
+        double sum = 0;
+        for (std::size_t i = 0; i + 2 < measured.peaks.size(); ++i)
+            sum += std::log(measured.peaks[i].angle / measured.peaks[i + 2].angle);
+        measured.decrement = sum / static_cast<double>(measured.peaks.size() - 2);
+    }
+    if (measured.period && measured.decrement)
+        measured.beta = *measured.decrement / *measured.period;
+    measured.halfTime = measuredHalfTime(trace);
+    return measured;
 }
 
-std::optional<double> angleAt(std::span<const double>, double)
+ModelValues modelValues(const MotionSettings &settings)
 {
-    return {};
+    const double length = settings.dlugosc / 10.0;
+    const double omega0 = std::sqrt(g / length);
+    ModelValues model{};
+    model.naturalPeriod = 2 * std::numbers::pi * std::sqrt(length / g);
+    model.beta = dampingRatio(settings.tlumienie, settings.ruch) * omega0;
+    if (settings.ruch == 0) {
+        const double omega = std::sqrt(std::max(omega0 * omega0 - model.beta * model.beta, 0.0));
+        if (omega > 0) {
+            model.dampedPeriod = 2 * std::numbers::pi / omega;
+            model.decrement = model.beta * *model.dampedPeriod;
+        }
+    }
+
+    // The model's own angle, followed until it first falls to half theta0.
+    const double half = evaluateMotion(settings, 0).kat / 2;
+    constexpr double scanStep = 1.0 / 64;
+    constexpr double scanLimit = 1000;
+    for (double t = scanStep; t < scanLimit; t += scanStep) {
+        if (evaluateMotion(settings, t).kat > half)
+            continue;
+        double low = t - scanStep;
+        double high = t;
+        for (int step = 0; step < 50; ++step) {
+            const double middle = (low + high) / 2;
+            (evaluateMotion(settings, middle).kat > half ? low : high) = middle;
+        }
+        model.halfTime = (low + high) / 2;
+        break;
+    }
+    return model;
+}
+
+std::optional<double> angleAt(std::span<const double> kat, double t)
+{
+    const Trace trace(kat);
+    if (kat.empty() || t < 0 || t > trace.end() + 1e-9)
+        return {};
+    if (kat.size() == 1)
+        return kat[0];
+    return trace.at(std::min(t, trace.end()));
 }
 
 double toDegrees(double radians)

@@ -34,7 +34,7 @@ public:
 
 private:
     void beforeValue();
-    void quoted(char32_t character);
+    void quoted(unsigned char byte);
 
     std::string m_text;
     bool m_afterValue = false;

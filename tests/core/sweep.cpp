@@ -1,10 +1,14 @@
 // Runs the core through many settings as the desktop runs them and prints, for
 // each setting at start-up and after every tick of its run, a digest of the
-// pixels of both pictures. Built natively and as WebAssembly from this one
+// pixels of both pictures, and after each run a digest of its measurement
+// table and of its CSV text. Built natively and as WebAssembly from this one
 // source; the two outputs must be identical.
 
 #include "drawing/pixelbuffer.h"
+#include "mainwindow/chartexport.h"
+#include "mainwindow/measurementtable.h"
 #include "mainwindow/runcycle.h"
+#include "mainwindow/utf8text.h"
 #include "model/motionmodel.h"
 
 #include <array>
@@ -59,6 +63,14 @@ std::uint64_t digest(const PixelBuffer &picture)
     return h;
 }
 
+std::uint64_t textDigest(std::string_view text)
+{
+    std::uint64_t h = 0xcbf29ce484222325;
+    for (const char byte : text)
+        h = (h ^ static_cast<unsigned char>(byte)) * 0x100000001b3;
+    return h;
+}
+
 void printPictures(const MotionSettings &s, const char *moment, int tick, RunCycle &cycle)
 {
     std::printf("D%d A%d T%d M%d %s %d %016" PRIx64 " %016" PRIx64 "\n", s.dlugosc, s.wychyl, s.tlumienie, s.ruch,
@@ -82,6 +94,10 @@ int main()
             cycle.tick(s);
             printPictures(s, cycle.enabled().timer ? "tick" : "end", tick, cycle);
         }
+        const ChartRuns &runs = cycle.chartRuns();
+        std::printf("D%d A%d T%d M%d measured %016" PRIx64 " csv %016" PRIx64 "\n", s.dlugosc, s.wychyl,
+                    s.tlumienie, s.ruch, textDigest(toUtf8(plainText(measurementTable(runs, u',')))),
+                    textDigest(csvText(runs)));
     }
     std::printf("settings %zu ticks %ld\n", settings.size(), ticks);
     return 0;

@@ -1,0 +1,440 @@
+#include <QTest>
+
+#include "drawing/colors.h"
+#include "mainwindow/chartcursor.h"
+#include "mainwindow/chartexport.h"
+#include "mainwindow/measurementtable.h"
+#include "mainwindow/numberformat.h"
+#include "mainwindow/runcycle.h"
+#include "mainwindow/setupoptions.h"
+#include "mainwindow/utf8text.h"
+#include "model/measurement.h"
+#include "tests/model/ticktime.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+// Runs as "Start" gives them, one after another on one chart.
+ChartRuns chartAfter(std::initializer_list<MotionSettings> runs)
+{
+    RunCycle cycle;
+    for (const MotionSettings &settings : runs) {
+        cycle.start();
+        do
+            cycle.tick(settings);
+        while (cycle.state() == RunState::Running);
+    }
+    return cycle.chartRuns();
+}
+
+QString shown(std::u16string_view text)
+{
+    return QString::fromStdU16String(std::u16string(text));
+}
+
+// The damped oscillation theta0 e^(-beta t) cos(omega t) as a pupil writes it
+// down: g = 9.81, with the exact pi of the formulas.
+struct HandWorked {
+    double omega0, beta, omega;
+
+    explicit HandWorked(const MotionSettings &s)
+        : omega0(std::sqrt(9.81 / (s.dlugosc / 10.0)))
+        , beta(s.tlumienie / 100.0 * omega0)
+        , omega(std::sqrt(std::max(omega0 * omega0 - beta * beta, 0.0)))
+    {
+    }
+
+    double period() const { return 2 * std::numbers::pi / omega; }
+    double decrement() const { return beta * period(); }
+    // Where e^(-beta t) cos(omega t) first falls to 1/2.
+    double halfTime() const
+    {
+        double low = 0, high = 1;
+        while (std::exp(-beta * high) * std::cos(omega * high) > 0.5)
+            high *= 2;
+        for (int i = 0; i < 60; ++i) {
+            const double middle = (low + high) / 2;
+            (std::exp(-beta * middle) * std::cos(omega * middle) > 0.5 ? low : high) = middle;
+        }
+        return low;
+    }
+};
+
+void compareRelative(double actual, double expected, double tolerance, double floor = 0)
+{
+    if (std::abs(actual - expected) > std::max(tolerance * std::abs(expected), floor))
+        QFAIL(qPrintable(QStringLiteral("%1 is not within %2 %% of %3").arg(actual).arg(tolerance * 100).arg(expected)));
+}
+
+} // namespace
+
+class TestChartTools : public QObject {
+    Q_OBJECT
+private slots:
+    void oscillationMeasured_data();
+    void oscillationMeasured();
+    void aperiodicMeasured_data();
+    void aperiodicMeasured();
+    void runsOnTheChart();
+    void tableShowsEachRun();
+    void csvMatchesTheModelAtEveryTick();
+    void cursor();
+    void commandLine_data();
+    void commandLine();
+    void addressQuery_data();
+    void addressQuery();
+    void settingsToShare();
+    void texts();
+};
+
+void TestChartTools::oscillationMeasured_data()
+{
+    QTest::addColumn<int>("D");
+    QTest::addColumn<int>("A");
+    QTest::addColumn<int>("T");
+    QTest::newRow("no damping, 0.5 m") << 5 << 25 << 0;
+    QTest::newRow("light, 1 m") << 10 << 20 << 5;
+    QTest::newRow("medium, 0.8 m") << 8 << 15 << 20;
+    QTest::newRow("heavy, 1.5 m") << 15 << 20 << 50;
+    QTest::newRow("three turning points, 0.5 m") << 5 << 15 << 50;
+}
+
+void TestChartTools::oscillationMeasured()
+{
+    QFETCH(int, D);
+    QFETCH(int, A);
+    QFETCH(int, T);
+    const MotionSettings settings{D, A, T, 0};
+    const ChartRuns chart = chartAfter({settings});
+    QCOMPARE(chart.runs().size(), 1u);
+    const MeasuredValues measured = measureRun(chart.runs()[0].kat);
+    const HandWorked hand(settings);
+
+    QVERIFY(measured.period);
+    compareRelative(*measured.period, hand.period(), 0.002);
+    QVERIFY(measured.decrement);
+    compareRelative(*measured.decrement, hand.decrement(), 0.01, 1e-4);
+    compareRelative(*measured.beta, hand.beta, 0.01, 1e-4);
+    // Turning points alternate in sign, each smaller than the one before.
+    for (std::size_t i = 1; i < measured.peaks.size(); ++i) {
+        QVERIFY(measured.peaks[i].angle * measured.peaks[i - 1].angle < 0);
+        QVERIFY(std::abs(measured.peaks[i].angle) <= std::abs(measured.peaks[i - 1].angle) * (1 + 1e-3));
+    }
+
+    const ModelValues model = modelValues(settings);
+    compareRelative(model.naturalPeriod, 2 * std::numbers::pi * std::sqrt(D / 10.0 / 9.81), 1e-12);
+    compareRelative(*model.dampedPeriod, hand.period(), 1e-12);
+    compareRelative(*model.decrement, hand.decrement(), 1e-12);
+    compareRelative(model.beta, hand.beta, 1e-12);
+}
+
+void TestChartTools::aperiodicMeasured_data()
+{
+    QTest::addColumn<int>("D");
+    QTest::addColumn<int>("T");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<double>("halfTime");  // worked out from the model's formula
+    const auto creeping = [](int D, int T) {
+        const double k = (3.0 * T + 200) / 100;
+        return std::log(2.0) / ((k - std::sqrt(k * k - 1)) * std::sqrt(9.81 / (D / 10.0)));
+    };
+    QTest::newRow("creeping, least damping") << 5 << 0 << 1 << creeping(5, 0);
+    QTest::newRow("creeping, 1.2 m") << 12 << 40 << 1 << creeping(12, 40);
+    QTest::newRow("creeping, most damping") << 15 << 100 << 1 << creeping(15, 100);
+    QTest::newRow("critical damping") << 10 << 100 << 0 << std::log(2.0) / std::sqrt(9.81);
+    QTest::newRow("oscillation, too few swings") << 15 << 90 << 0 << HandWorked({15, 20, 90, 0}).halfTime();
+}
+
+void TestChartTools::aperiodicMeasured()
+{
+    QFETCH(int, D);
+    QFETCH(int, T);
+    QFETCH(int, M);
+    QFETCH(double, halfTime);
+    const MotionSettings settings{D, 20, T, M};
+    const ChartRuns chart = chartAfter({settings});
+    const MeasuredValues measured = measureRun(chart.runs()[0].kat);
+    QVERIFY(measured.aperiodic());
+    QVERIFY(!measured.decrement && !measured.beta);
+    QVERIFY(measured.halfTime);
+    compareRelative(*measured.halfTime, halfTime, 0.002);
+    compareRelative(*modelValues(settings).halfTime, halfTime, 1e-6);
+
+    const TextTable table = measurementTable(chart, u',');
+    const auto row = [&table](std::u16string_view header) {
+        for (const TextTable::Row &r : table.rows)
+            if (r.header == header)
+                return shown(r.cells.at(0));
+        return QString();
+    };
+    QCOMPARE(row(u"Pomiar: rodzaj ruchu"), QStringLiteral("ruch aperiodyczny"));
+    QCOMPARE(row(u"Pomiar: okres T [s]"), QStringLiteral("—"));
+    QCOMPARE(row(u"Pomiar: czas spadku wychylenia do połowy [s]"), shown(fixedText(*measured.halfTime, 4, u',')));
+}
+
+void TestChartTools::runsOnTheChart()
+{
+    const MotionSettings first{10, 20, 10, 0};
+    const MotionSettings second{5, 15, 100, 1};
+    RunCycle cycle;
+    // Before "Start", "Kontynuacja" runs free, in the chart pen's black.
+    cycle.resume();
+    for (int i = 0; i < 5; ++i)
+        cycle.tick(first);
+    cycle.start();
+    do
+        cycle.tick(first);
+    while (cycle.state() == RunState::Running);
+    cycle.start();
+    cycle.tick(second);
+    cycle.tick(second);
+
+    const std::vector<ChartRun> &runs = cycle.chartRuns().runs();
+    QCOMPARE(runs.size(), 3u);
+    QCOMPARE(runs[0].colour, colors::clBlack);
+    QCOMPARE(runs[0].kat.size(), 5u);
+    QVERIFY(!runs[0].going);
+    QCOMPARE(runs[1].colour, colors::clRed);
+    QVERIFY(!runs[1].going);
+    // A point for every tick the chart drew, from t = 0 to the last tick before the end.
+    int ticks = 0;
+    while (!evaluateMotion(first, timeAfterTicks(ticks)).over)
+        ++ticks;
+    QCOMPARE(runs[1].kat.size(), static_cast<std::size_t>(ticks));
+    for (std::size_t n = 0; n < runs[1].kat.size(); ++n)
+        QCOMPARE(runs[1].kat[n], evaluateMotion(first, timeAfterTicks(static_cast<int>(n))).kat);
+    QCOMPARE(runs[2].colour, colors::clBlue);
+    QCOMPARE(runs[2].settings.ruch, 1);
+    QVERIFY(runs[2].going);
+
+    // "Wyczyść" clears them with the chart.
+    const unsigned before = cycle.chartRuns().revision();
+    cycle.pause();
+    RunCycle ended;
+    ended.start();
+    do
+        ended.tick(first);
+    while (ended.state() == RunState::Running);
+    ended.clear(first);
+    QVERIFY(ended.chartRuns().empty());
+    QVERIFY(cycle.chartRuns().revision() == before);
+}
+
+void TestChartTools::tableShowsEachRun()
+{
+    QVERIFY(measurementTable(ChartRuns(), u',').columnHeaders.empty());
+    QCOMPARE(shown(plainText(measurementTable(ChartRuns(), u','))),
+             shown(measurementtexts::noRuns) + QLatin1Char('\n'));
+
+    const ChartRuns chart = chartAfter({{8, 20, 30, 0}, {15, 25, 50, 1}});
+    const TextTable table = measurementTable(chart, u',');
+    QCOMPARE(table.columnHeaders.size(), 2u);
+    QCOMPARE(shown(table.columnHeaders[0]), QStringLiteral("Przebieg czerwony"));
+    QCOMPARE(shown(table.columnHeaders[1]), QStringLiteral("Przebieg niebieski"));
+    const auto cells = [&table](int row) {
+        return QStringList{shown(table.rows.at(row).header), shown(table.rows.at(row).cells[0]),
+                           shown(table.rows.at(row).cells[1])};
+    };
+    // The settings as the value labels show them.
+    QCOMPARE(cells(0), (QStringList{"Długość wahadła l [m]", "0,8", "1,5"}));
+    QCOMPARE(cells(1), (QStringList{"Amplituda początkowa θ₀ [°]", "20", "25"}));
+    QCOMPARE(cells(2), (QStringList{"Tłumienie β/ω₀", "0,3", "3,5"}));
+    QCOMPARE(cells(3), (QStringList{"Ruch", "drgający tłumiony", "pełzający (aperiodyczny)"}));
+    QCOMPARE(cells(4), (QStringList{"Pomiar: rodzaj ruchu", "drgania", "ruch aperiodyczny"}));
+    // T0 = 2 pi sqrt(0.8 / 9.81) = 1.7943 s; 2 pi sqrt(1.5 / 9.81) = 2.4569 s.
+    QCOMPARE(cells(10), (QStringList{"Model: okres własny T₀ = 2π√(l/g) [s]", "1,7943", "2,4569"}));
+    for (const TextTable::Row &row : table.rows)
+        QCOMPARE(row.cells.size(), 2u);
+
+    // In a terminal: the columns start where their headers do.
+    const QStringList lines = shown(plainText(table)).split(QLatin1Char('\n'));
+    const qsizetype column = lines[0].indexOf(QStringLiteral("Przebieg czerwony"));
+    QCOMPARE(lines[1].indexOf(QStringLiteral("0,8")), column);
+    QCOMPARE(lines[4].indexOf(QStringLiteral("drgający")), column);
+}
+
+void TestChartTools::csvMatchesTheModelAtEveryTick()
+{
+    const MotionSettings red{12, 25, 15, 0};
+    const MotionSettings blue{6, 18, 60, 1};
+    const ChartRuns chart = chartAfter({red, blue});
+    const std::string csv = csvText(chart);
+    QVERIFY(csv.starts_with("\xef\xbb\xbf"));
+    const QStringList lines = QString::fromStdString(csv.substr(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines[0], QStringLiteral("t [s];θ czerwony [°];θ niebieski [°]"));
+    QCOMPARE(lines.last(), QString());
+    const std::size_t rows = std::max(chart.runs()[0].kat.size(), chart.runs()[1].kat.size());
+    QCOMPARE(static_cast<std::size_t>(lines.size()), rows + 2);
+
+    const MotionSettings settings[] = {red, blue};
+    for (std::size_t n = 0; n < rows; ++n) {
+        const QStringList fields = lines[static_cast<qsizetype>(n + 1)].split(QLatin1Char(';'));
+        QCOMPARE(fields.size(), 3);
+        for (const QString &field : fields)
+            QVERIFY2(field.isEmpty() || field.section(QLatin1Char(','), 1).size() == 4, qPrintable(field));
+        const auto number = [](QString field) { return field.replace(QLatin1Char(','), QLatin1Char('.')).toDouble(); };
+        QCOMPARE(std::round(number(fields[0]) * 1e4), std::round(static_cast<double>(n) / 18 * 1e4));
+        for (int run = 0; run < 2; ++run) {
+            if (n >= chart.runs()[run].kat.size()) {
+                QVERIFY(fields[run + 1].isEmpty());
+                continue;
+            }
+            const double model = evaluateMotion(settings[run], timeAfterTicks(static_cast<int>(n))).kat * 180 / 3.1415;
+            QVERIFY2(std::abs(number(fields[run + 1]) - model) <= 0.5e-4 + 1e-9, qPrintable(fields[run + 1]));
+        }
+    }
+
+    // The clipboard holds the same table with tabs.
+    QString tabs = QString::fromStdU16String(clipboardText(chart));
+    QCOMPARE(tabs.replace(QLatin1Char('\t'), QLatin1Char(';')).replace(QLatin1Char('\n'), QStringLiteral("\r\n")),
+             QString::fromStdString(csv.substr(3)));
+}
+
+void TestChartTools::cursor()
+{
+    QCOMPARE(chartcursor::timeAt(30), 0.0);
+    QCOMPARE(chartcursor::timeAt(66), 1.0);
+    QCOMPARE(chartcursor::timeAt(12.5), 0.0);
+    QCOMPARE(chartcursor::timeAt(395), 10.0);
+    QCOMPARE(chartcursor::xAt(2.5), 120);
+    QCOMPARE(chartcursor::step(0, 1), 1.0 / 18);
+    QCOMPARE(chartcursor::step(1.0 / 18, -1), 0.0);
+    QCOMPARE(chartcursor::step(0.1, -1), 1.0 / 18);
+    QCOMPARE(chartcursor::step(0, -1), 0.0);
+    QCOMPARE(chartcursor::step(10, 1), 10.0);
+
+    const ChartRuns chart = chartAfter({{10, 20, 0, 0}, {10, 20, 100, 0}});
+    // Each run read at the time, interpolated between ticks; none past its end.
+    QCOMPARE(shown(chartcursor::readout(chart, 0, u',')),
+             QStringLiteral("t = 0,000 s   czerwony: θ = 20,00°   niebieski: θ = 20,00°"));
+    const double t = 7.0 / 36;
+    const QString expected = QStringLiteral("t = 0,194 s   czerwony: θ = %1°   niebieski: θ = —")
+                                 .arg(shown(fixedText(toDegrees(evaluateMotion({10, 20, 0, 0}, t).kat), 2, u',')));
+    const ChartRuns withShortRun = [] {
+        RunCycle cycle;
+        cycle.start();
+        do
+            cycle.tick({10, 20, 0, 0});
+        while (cycle.state() == RunState::Running);
+        cycle.start();
+        cycle.tick({10, 20, 100, 0});
+        return cycle.chartRuns();
+    }();
+    QCOMPARE(shown(chartcursor::readout(withShortRun, t, u',')), expected);
+    QCOMPARE(shown(chartcursor::interval(0.5, 1.75, u',')), QStringLiteral("Δt = 1,750 s − 0,500 s = 1,250 s"));
+    QVERIFY(chartcursor::interval(0.5, std::nullopt, u',').empty());
+}
+
+void TestChartTools::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QList<int>>("settings");
+    QTest::addColumn<QString>("error");  // a part of the message, empty when none
+    const QList<int> startUp{5, 15, 0, 0};
+    QTest::newRow("none") << QStringList{} << startUp << QString();
+    QTest::newRow("all, with =") << QStringList{"--dlugosc=8", "--wychyl=20", "--tlumienie=30", "--ruch=1"}
+                                 << QList<int>{8, 20, 30, 1} << QString();
+    QTest::newRow("value apart") << QStringList{"--dlugosc", "15", "--tlumienie", "100"} << QList<int>{15, 15, 100, 0}
+                                 << QString();
+    QTest::newRow("toolkit's own") << QStringList{"-platform", "offscreen", "--style=fusion", "--wychyl=25"}
+                                   << QList<int>{5, 25, 0, 0} << QString();
+    QTest::newRow("below range") << QStringList{"--dlugosc=4"} << startUp
+                                 << "Opcja --dlugosc przyjmuje liczbę całkowitą od 5 do 15 (długość wahadła w "
+                                    "decymetrach), a podano „4”.";
+    QTest::newRow("above range") << QStringList{"--tlumienie=101"} << startUp << "od 0 do 100";
+    QTest::newRow("not a number") << QStringList{"--wychyl=2O"} << startUp << "Opcja --wychyl przyjmuje";
+    QTest::newRow("decimal") << QStringList{"--dlugosc=0.8"} << startUp << "a podano „0.8”";
+    QTest::newRow("blank") << QStringList{"--ruch= 1"} << startUp << "Opcja --ruch";
+    QTest::newRow("no value") << QStringList{"--ruch"} << startUp << "a nie podano wartości";
+    QTest::newRow("unknown") << QStringList{"--dlugos=8"} << startUp << "Nieznana opcja „--dlugos”";
+    QTest::newRow("bad start") << QStringList{"--start=tak"} << startUp << "Opcja --start przyjmuje wartość 0 lub 1";
+    QTest::newRow("csv without file") << QStringList{"--csv="} << startUp << "Opcja --csv wymaga nazwy pliku";
+}
+
+void TestChartTools::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QList<int>, settings);
+    QFETCH(QString, error);
+    std::vector<std::string> held;
+    for (const QString &argument : arguments)
+        held.push_back(argument.toStdString());
+    const SetupResult result = parseCommandLine(std::vector<std::string_view>(held.begin(), held.end()));
+    const QString message = shown(result.error);
+    if (error.isEmpty())
+        QCOMPARE(message, QString());
+    else
+        QVERIFY2(message.contains(error), qPrintable(message));
+    const MotionSettings &s = result.setup.settings;
+    QCOMPARE((QList<int>{s.dlugosc, s.wychyl, s.tlumienie, s.ruch}), settings);
+}
+
+void TestChartTools::addressQuery_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QList<int>>("settings");
+    QTest::addColumn<bool>("start");
+    QTest::addColumn<QString>("error");
+    const QList<int> startUp{5, 15, 0, 0};
+    QTest::newRow("empty") << "" << startUp << false << QString();
+    QTest::newRow("all") << "?dlugosc=8&wychyl=20&tlumienie=30&ruch=1&start=1" << QList<int>{8, 20, 30, 1} << true
+                         << QString();
+    QTest::newRow("others passed over") << "?utm=x&&wychyl=%32%35" << QList<int>{5, 25, 0, 0} << false << QString();
+    QTest::newRow("out of range") << "?dlugosc=50" << startUp << false
+                                  << "Parametr dlugosc w adresie przyjmuje liczbę całkowitą od 5 do 15";
+    QTest::newRow("markup shown as typed") << "?ruch=%3Cb%3E" << startUp << false << "a podano „<b>”.";
+    QTest::newRow("start=0") << "start=0&ruch=1" << QList<int>{5, 15, 0, 1} << false << QString();
+}
+
+void TestChartTools::addressQuery()
+{
+    QFETCH(QString, query);
+    QFETCH(QList<int>, settings);
+    QFETCH(bool, start);
+    QFETCH(QString, error);
+    const SetupResult result = parseAddressQuery(query.toStdString());
+    const QString message = shown(result.error);
+    if (error.isEmpty())
+        QCOMPARE(message, QString());
+    else
+        QVERIFY2(message.contains(error), qPrintable(message));
+    const MotionSettings &s = result.setup.settings;
+    if (error.isEmpty()) {
+        QCOMPARE((QList<int>{s.dlugosc, s.wychyl, s.tlumienie, s.ruch}), settings);
+        QCOMPARE(result.setup.start, start);
+    }
+}
+
+void TestChartTools::settingsToShare()
+{
+    const MotionSettings settings{8, 20, 30, 1};
+    QCOMPARE(QString::fromStdString(::addressQuery(settings)), QStringLiteral("?dlugosc=8&wychyl=20&tlumienie=30&ruch=1"));
+    QCOMPARE(QString::fromStdString(::commandLine(settings)),
+             QStringLiteral("oscilora --dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=1"));
+    // Each reads back what the other wrote.
+    const MotionSettings fromAddress = parseAddressQuery(::addressQuery(settings)).setup.settings;
+    QCOMPARE(fromAddress.tlumienie, 30);
+    const std::string command = ::commandLine(settings);
+    std::vector<std::string_view> words;
+    for (std::size_t at = command.find(' ') + 1; at != 0; at = command.find(' ', at) + 1)
+        words.push_back(std::string_view(command).substr(at, command.find(' ', at) - at));
+    const SetupResult fromCommand = parseCommandLine(words);
+    QVERIFY(fromCommand.error.empty());
+    QCOMPARE(fromCommand.setup.settings.ruch, 1);
+    QCOMPARE(fromCommand.setup.settings.dlugosc, 8);
+}
+
+void TestChartTools::texts()
+{
+    QCOMPARE(shown(fixedText(-0.00001, 4, u',')), QStringLiteral("0,0000"));
+    QCOMPARE(shown(fixedText(-12.34565, 2, u',')), QStringLiteral("-12,35"));
+    QCOMPARE(shown(fixedText(1.0 / 18, 4, u'.')), QStringLiteral("0.0556"));
+    QCOMPARE(toUtf8(u"θ [°] ł"), std::string("\xce\xb8 [\xc2\xb0] \xc5\x82"));
+    QCOMPARE(shown(fromUtf8("\xce\xb8\xff" "a\xe2\x82")), QStringLiteral("θ\uFFFDa\uFFFD"));
+    QCOMPARE(shown(fromUtf8(toUtf8(u"𝜃"))), QStringLiteral("𝜃"));
+}
+
+QTEST_APPLESS_MAIN(TestChartTools)
+#include "tst_charttools.moc"
