@@ -971,18 +971,31 @@
                 this.revision = null;
                 this.refresh();
                 if (!this.placed) {
-                    const form = byId('Form1').getBoundingClientRect();
-                    const box = this.dialog.getBoundingClientRect();
-                    // Beside the window where there is room, else in the corner.
-                    const beside = form.right + 8 + box.width <= window.innerWidth;
-                    this.moveTo({
-                        left: beside ? form.right + 8 : window.innerWidth - box.width - 8,
-                        top: beside ? form.top : window.innerHeight - box.height - 8,
-                    });
+                    this.moveTo(this.firstPlace());
                     this.placed = true;
                 }
                 back?.focus();
             }
+        },
+
+        // Where it hides least of the chart and nothing of the menu bar:
+        // beside the window where there is room, else over the pendulum
+        // and the sliders, which a run disables anyway.
+        firstPlace() {
+            const form = byId('Form1').getBoundingClientRect();
+            const bar = byId('MainMenu1').getBoundingClientRect();
+            const { width, height } = this.dialog.getBoundingClientRect();
+            const [right, bottom] = [window.innerWidth - width, window.innerHeight - height];
+            const within = ({ left, top }) => ({ left: Math.max(0, Math.min(left, right)), top: Math.max(0, Math.min(top, bottom)) });
+            const hidden = (place, area) => Math.max(0, Math.min(place.left + width, area.right) - Math.max(place.left, area.left))
+                * Math.max(0, Math.min(place.top + height, area.bottom) - Math.max(place.top, area.top));
+            const chartArea = chart().getBoundingClientRect();
+            const places = [
+                { left: form.right + 8, top: form.top }, { left: form.left - width - 8, top: form.top },
+                { left: 0, top: bar.bottom }, { left: right, top: bar.bottom }, { left: 0, top: bottom }, { left: right, top: bottom },
+            ].map(within);
+            const cost = (place) => hidden(place, chartArea) + 100 * hidden(place, bar);
+            return places.reduce((best, place) => (cost(place) < cost(best) ? place : best));
         },
 
         // Moved to a place in the viewport, kept whole within it.

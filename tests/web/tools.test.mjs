@@ -311,8 +311,15 @@ describe('the "Pomiary" window', needsNative, () => {
         empty: table.columns.length === 0 ? 'Na wykresie nie ma jeszcze żadnego przebiegu. Naciśnij „Start”.' : null,
     });
 
+    // Room beside the chart: the window opens where it hides none of it.
+    const wide = { width: 1280, height: 800 };
+    const coversChart = (page) => page.evaluate(() => {
+        const [a, b] = ['Pomiary', 'wykres2'].map((id) => document.getElementById(id).getBoundingClientRect());
+        return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+    });
+
     for (const ratio of [1, 2]) {
-        test(`open beside a run, following it, at ratio ${ratio}`, () => withPage({ ratio }, async (page) => {
+        test(`open beside a run, following it, at ratio ${ratio}`, () => withPage({ ratio, ...wide }, async (page) => {
             await page.focus('#dlugosc');
             await pressWith(page, ['Control'], 'M');
             const state = await page.evaluate(() => {
@@ -323,6 +330,7 @@ describe('the "Pomiary" window', needsNative, () => {
                     caption: document.getElementById('Pomiary_caption').textContent };
             });
             assert.deepEqual(state, { open: true, modal: false, focused: 'dlugosc', inView: true, caption: 'Pomiary' });
+            assert.equal(await coversChart(page), false);
             assert.deepEqual(await tableOf(page), expectedTable((await nativeTools([])).table));
 
             // The window stays usable and the run goes on under it.
@@ -341,7 +349,7 @@ describe('the "Pomiary" window', needsNative, () => {
             assert.equal(await page.evaluate(() => document.getElementById('Pomiary').open), false);
         }));
 
-        test(`the cursor over the chart, its readout and Δt, at ratio ${ratio}`, () => withPage({ ratio }, async (page) => {
+        test(`the cursor over the chart, its readout and Δt, at ratio ${ratio}`, () => withPage({ ratio, ...wide }, async (page) => {
             const actions = ['tlumienie=15', 'start', 'run', 'dlugosc=10', 'start', 'tick=60'];
             for (const action of actions)
                 await act(page, action);
