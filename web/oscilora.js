@@ -448,7 +448,7 @@
             });
             listen(document, 'keydown', (event) => {
                 if (event.key === 'F10' && !event.shiftKey && !event.ctrlKey && !event.altKey
-                    && !document.querySelector('dialog[open]')) {
+                    && !document.querySelector('dialog:modal')) {
                     event.preventDefault();
                     if (this.bar.contains(document.activeElement))
                         this.leave();

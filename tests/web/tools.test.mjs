@@ -199,9 +199,15 @@ describe('export', needsNative, () => {
         await strictSite?.close();
     });
 
+    // Policy violations, and shortcuts the browser would act on as well
+    // (Ctrl+S saves the page): seen last, on the window.
     function listenForViolations() {
         window.violations = [];
         document.addEventListener('securitypolicyviolation', (event) => window.violations.push(`${event.effectiveDirective} ${event.blockedURI}`));
+        window.addEventListener('keydown', (event) => {
+            if (event.ctrlKey && !event.defaultPrevented && event.key.toLowerCase() === 's')
+                window.violations.push(`${event.key} not prevented`);
+        });
     }
 
     const runs = ['tlumienie=20', 'start', 'run', 'ruch=1', 'dlugosc=12', 'start', 'tick=40'];
@@ -343,6 +349,9 @@ describe('the "Pomiary" window', needsNative, () => {
                 assert.deepEqual(await tableOf(page), expectedTable((await nativeTools(done)).table), done.join(' '));
             }
             assert.equal(await page.evaluate(() => document.documentElement.dataset.state), 'running');
+            await page.keyboard.press('F10');
+            assert.equal(await page.evaluate(() => document.activeElement.id), 'Start1', 'the menu bar by F10');
+            await page.keyboard.press('Escape');
             await page.keyboard.press('Escape');
             assert.equal(await page.evaluate(() => document.getElementById('Pomiary').open), true, 'Escape elsewhere leaves it open');
             await page.click('#Pomiary .close');
