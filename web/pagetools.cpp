@@ -14,6 +14,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 
@@ -80,6 +81,7 @@ EMSCRIPTEN_KEEPALIVE double ChartCursor_timeAt(int x)
 
 EMSCRIPTEN_KEEPALIVE double ChartCursor_step(double t, int ticks)
 {
+    requireOnAxis(t);
     return chartcursor::step(t, ticks);
 }
 
@@ -88,6 +90,8 @@ EMSCRIPTEN_KEEPALIVE double ChartCursor_step(double t, int ticks)
 EMSCRIPTEN_KEEPALIVE const char *ChartCursor_show(PageRunCycle *page, double t, int marks, double first,
                                                   double second)
 {
+    for (const double shown : {t, first, second})
+        requireOnAxis(shown);
     JsonText json;
     json.beginObject()
         .field("x", chartcursor::xAt(t))

@@ -418,6 +418,30 @@ describe('the "Pomiary" window', needsNative, () => {
         }));
     }
 
+    // With two traces, the table at its widest but for a third.
+    const screens = [
+        { name: '800 x 600', width: 800, height: 600, ratio: 1 },
+        { name: 'a phone', width: 390, height: 844, ratio: 3, touch: true },
+        { name: 'a 360 px phone on its side', width: 640, height: 360, ratio: 2, touch: true },
+    ];
+    for (const s of screens) {
+        test(`whole within the screen of ${s.name}, at the window's scale`, () => withPage(s, async (page) => {
+            for (const action of ['start', 'run', 'ruch=1', 'start', 'run'])
+                await act(page, action);
+            await page.click('#tools_Pomiary1');
+            assert.deepEqual(await page.evaluate(() => {
+                const dialog = document.getElementById('Pomiary');
+                const box = dialog.getBoundingClientRect();
+                const root = document.documentElement;
+                return {
+                    inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.01 && box.bottom <= innerHeight + 0.01,
+                    sideways: root.scrollWidth - root.clientWidth,
+                    scale: getComputedStyle(dialog).zoom === getComputedStyle(document.getElementById('Form1')).zoom,
+                };
+            }), { inView: true, sideways: 0, scale: true });
+        }));
+    }
+
     test('the chart\'s description points to the window', () => withPage({}, async (page) => {
         const described = await page.evaluate(() => {
             const chart = document.getElementById('wykres2');
