@@ -413,7 +413,9 @@ describe('the "Pomiary" window', needsNative, () => {
             }
 
             assert.ok((await canvasBytes(page)).wykres2.equals(before), 'the chart\'s pixels untouched');
+            // The window's "close" event comes as a task of its own.
             await page.evaluate(() => document.getElementById('Pomiary').close());
+            await waitFor(page, () => document.getElementById('wykres2_cursor').hidden);
             assert.equal((await shownCursor()).line, null, 'no cursor once closed');
         }));
     }
