@@ -7,4 +7,6 @@
 // RangeError for a value the window's controls cannot hold, before it draws
 // or changes anything.
 void requireInRange(const SliderRange &range, int value);
+// A time on the chart's axis, where the cursor can stand.
+void requireOnAxis(double t);
 MotionSettings checkedSettings(int dlugosc, int wychyl, int tlumienie, int ruch);

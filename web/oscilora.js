@@ -313,14 +313,19 @@
             listen(element, 'keydown', (event) => this.keyDown(event));
         }
 
-        choose(index) {
+        // The motion chosen as a click chooses it, the keyboard left where it is.
+        select(index) {
             this.itemIndex = index;
             this.items.forEach((item, i) => {
                 item.setAttribute('aria-checked', String(i === index));
                 item.tabIndex = i === index ? 0 : -1;
             });
-            this.items[index].focus();
             this.onChange(index);
+        }
+
+        choose(index) {
+            this.select(index);
+            this.items[index].focus();
         }
 
         keyDown(event) {
@@ -443,7 +448,7 @@
             });
             listen(document, 'keydown', (event) => {
                 if (event.key === 'F10' && !event.shiftKey && !event.ctrlKey && !event.altKey
-                    && !document.querySelector('dialog[open]')) {
+                    && !document.querySelector('dialog:modal')) {
                     event.preventDefault();
                     if (this.bar.contains(document.activeElement))
                         this.leave();
@@ -789,6 +794,524 @@
         }, { capture: true });
     }
 
+    // ---- The teacher's tools -----------------------------------------------
+
+    // The chart's context menu, its shortcuts, the "Pomiary" window with its
+    // cursor, export and shared settings: the texts, tables and numbers are
+    // the core's (mainwindow/charttools.h, web/pagetools.cpp).
+    const tools = texts.chartTools;
+    const chart = () => byId('wykres2');
+
+    // The scale the style sheet draws the windows at.
+    const shownScale = () => Number(document.documentElement.style.getPropertyValue('--window-scale')) || 1;
+
+    // "Ctrl+Shift+S" as a keydown event has it; Cmd stands in for Ctrl on a Mac.
+    function shortcutOf(portable) {
+        const keys = portable.split('+');
+        return { key: keys.at(-1).toLowerCase(), ctrl: keys.includes('Ctrl'), shift: keys.includes('Shift') };
+    }
+
+    const pressed = (event, keys) => event.key.toLowerCase() === keys.key && !event.altKey
+        && (event.ctrlKey || event.metaKey) === keys.ctrl && event.shiftKey === keys.shift;
+
+    // A file the browser saves as it saves downloads, from a folder as well:
+    // a blob's address is the page's own.
+    function download(blob, name) {
+        const link = document.createElement('a');
+        link.href = URL.createObjectURL(blob);
+        link.download = name;
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+    }
+
+    function saveCsv() {
+        const text = answer(Module._RunCycle_csvText(cycle.core));
+        download(new Blob([text], { type: 'text/csv;charset=utf-8' }), tools.csvFileName);
+    }
+
+    // The chart's own 400 x 250 pixels, whatever the screen shows of them.
+    function savePng() {
+        chart().toBlob((blob) => download(blob, tools.pngFileName), 'image/png');
+    }
+
+    // Where the asynchronous clipboard is missing or refused (an address
+    // served over plain http, an older browser), through a selected text box.
+    function copyThroughSelection(text) {
+        const back = document.activeElement;
+        const box = document.createElement('textarea');
+        box.className = 'copybox';
+        box.readOnly = true;
+        box.value = text;
+        document.body.append(box);
+        box.select();
+        document.execCommand('copy');
+        box.remove();
+        back?.focus();
+    }
+
+    function copyText(text) {
+        if (navigator.clipboard)
+            navigator.clipboard.writeText(text).catch(() => copyThroughSelection(text));
+        else
+            copyThroughSelection(text);
+    }
+
+    function copyData() {
+        copyText(answer(Module._RunCycle_clipboardText(cycle.core)));
+    }
+
+    // The page's address without its query or fragment, and the settings' query.
+    function copyLink() {
+        const address = new URL(window.location.href);
+        address.search = '';
+        address.hash = '';
+        copyText(address.href + answer(Module._Setup_addressQuery(dlugosc.value, wychyl.value, tlumienie.value,
+            opcje1.itemIndex)));
+    }
+
+    // The address's settings, set as the user would set them, before the
+    // first frame; a value the core refuses leaves the start-up settings and
+    // says why.
+    function applyAddressSettings() {
+        const query = window.location.search;
+        if (query.length <= 1)
+            return;
+        const bytes = new TextEncoder().encode(query);
+        const buffer = Module._Setup_queryBuffer(bytes.length);
+        if (buffer)
+            HEAPU8.set(bytes, buffer);
+        const given = answer(Module._Setup_parseAddressQuery(bytes.length));
+        if (given.error) {
+            const notice = byId('setupNotice');
+            notice.textContent = given.error;
+            notice.hidden = false;
+            return;
+        }
+        dlugosc.setValue(given.dlugosc);
+        wychyl.setValue(given.wychyl);
+        tlumienie.setValue(given.tlumienie);
+        if (given.ruch !== opcje1.itemIndex)
+            opcje1.select(given.ruch);
+        if (given.start)
+            Start1Click();
+    }
+
+    // ---- The "Pomiary" window ----------------------------------------------
+
+    // Not modal: it follows the run while it goes, asking the core for the
+    // table only when the traces changed; closed, it costs a tick nothing.
+    // While it is open the chart has a cursor, moved by the pointer or by
+    // Left and Right on the chart; two clicks (or Enter) mark an interval.
+    let measurementsOpen = false;
+
+    const measurements = {
+        dialog: null,
+        revision: null,
+        t: null,
+        marks: [],
+        placed: false,
+
+        setUp() {
+            this.dialog = byId('Pomiary');
+            setText('Pomiary_caption', tools.measurementsTitle);
+            setText('Pomiary_empty', tools.noRuns);
+            listen(this.dialog, 'close', () => {
+                measurementsOpen = false;
+                this.t = null;
+                this.marks = [];
+                byId('wykres2_cursor').hidden = true;
+            });
+            listen(this.dialog, 'keydown', (event) => {
+                if (event.key === 'Escape') {
+                    event.preventDefault();
+                    this.dialog.close();
+                }
+            });
+            this.listenForDrags(this.dialog.querySelector('.titlebar'));
+            listen(window, 'resize', () => {
+                if (measurementsOpen)
+                    this.moveTo(this.dialog.getBoundingClientRect());
+            });
+            const canvas = chart();
+            const columnAt = (event) => {
+                const box = canvas.getBoundingClientRect();
+                return Math.floor((event.clientX - box.left) * canvas.width / box.width);
+            };
+            for (const type of ['pointermove', 'pointerdown']) {
+                listen(canvas, type, (event) => {
+                    if (measurementsOpen)
+                        this.cursorTo(Module._ChartCursor_timeAt(columnAt(event)));
+                });
+            }
+            listen(canvas, 'click', (event) => {
+                if (measurementsOpen) {
+                    this.cursorTo(Module._ChartCursor_timeAt(columnAt(event)));
+                    this.mark();
+                }
+            });
+            listen(canvas, 'keydown', (event) => {
+                if (!measurementsOpen)
+                    return;
+                const ticks = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
+                if (ticks !== undefined)
+                    this.cursorTo(Module._ChartCursor_step(this.t ?? 0, ticks));
+                else if (event.key === 'Enter' || event.key === ' ')
+                    this.mark();
+                else
+                    return;
+                event.preventDefault();
+            });
+        },
+
+        open() {
+            if (!measurementsOpen) {
+                const back = document.activeElement;
+                this.dialog.show();
+                measurementsOpen = true;
+                this.revision = null;
+                this.refresh();
+                if (!this.placed) {
+                    this.moveTo(this.firstPlace());
+                    this.placed = true;
+                }
+                back?.focus();
+            }
+        },
+
+        // Where it hides least of the chart and nothing of the menu bar:
+        // beside the window where there is room, else over the pendulum
+        // and the sliders, which a run disables anyway.
+        firstPlace() {
+            const form = byId('Form1').getBoundingClientRect();
+            const bar = byId('MainMenu1').getBoundingClientRect();
+            const { width, height } = this.dialog.getBoundingClientRect();
+            const [right, bottom] = [window.innerWidth - width, window.innerHeight - height];
+            const within = ({ left, top }) => ({ left: Math.max(0, Math.min(left, right)), top: Math.max(0, Math.min(top, bottom)) });
+            const hidden = (place, area) => Math.max(0, Math.min(place.left + width, area.right) - Math.max(place.left, area.left))
+                * Math.max(0, Math.min(place.top + height, area.bottom) - Math.max(place.top, area.top));
+            const chartArea = chart().getBoundingClientRect();
+            const places = [
+                { left: form.right + 8, top: form.top }, { left: form.left - width - 8, top: form.top },
+                { left: 0, top: bar.bottom }, { left: right, top: bar.bottom }, { left: 0, top: bottom }, { left: right, top: bottom },
+            ].map(within);
+            const cost = (place) => hidden(place, chartArea) + 100 * hidden(place, bar);
+            return places.reduce((best, place) => (cost(place) < cost(best) ? place : best));
+        },
+
+        // Moved to a place in the viewport, kept whole within it.
+        moveTo({ left, top }) {
+            const scale = shownScale();
+            const style = this.dialog.style;
+            style.maxWidth = `${window.innerWidth / scale}px`;
+            style.maxHeight = `${window.innerHeight / scale}px`;
+            const box = this.dialog.getBoundingClientRect();
+            const x = Math.max(0, Math.min(left, window.innerWidth - box.width));
+            const y = Math.max(0, Math.min(top, window.innerHeight - box.height));
+            style.left = `${x / scale}px`;
+            style.top = `${y / scale}px`;
+        },
+
+        listenForDrags(titlebar) {
+            listen(titlebar, 'pointerdown', (event) => {
+                if (event.button !== 0 || event.target.closest('button'))
+                    return;
+                event.preventDefault();
+                const from = this.dialog.getBoundingClientRect();
+                const [x, y] = [event.clientX, event.clientY];
+                titlebar.setPointerCapture(event.pointerId);
+                const dragged = new AbortController();
+                listen(titlebar, 'pointermove', (moved) => this.moveTo({
+                    left: from.left + moved.clientX - x, top: from.top + moved.clientY - y,
+                }), { signal: dragged.signal });
+                for (const type of ['pointerup', 'pointercancel'])
+                    listen(titlebar, type, () => dragged.abort(), { signal: dragged.signal });
+            });
+        },
+
+        // After each change of the traces, while open: the table, and the
+        // cursor's readout of the traces as they are now.
+        refresh() {
+            const revision = Module._RunCycle_chartRevision(cycle.core);
+            if (revision === this.revision)
+                return;
+            this.revision = revision;
+            this.showTable(answer(Module._RunCycle_measurementTable(cycle.core)));
+            if (this.t !== null)
+                this.showCursor();
+        },
+
+        showTable(table) {
+            const element = byId('Pomiary_table');
+            const empty = table.columns.length === 0;
+            element.hidden = empty;
+            byId('Pomiary_empty').hidden = !empty;
+            fillRow(element.tHead.rows[0], [table.corner, ...table.columns], () => headerCell('col'));
+            const body = element.tBodies[0];
+            while (body.rows.length > table.rows.length)
+                body.lastElementChild.remove();
+            table.rows.forEach((row, i) => {
+                const shown = body.rows[i] ?? body.insertRow();
+                fillRow(shown, [row.header, ...row.cells], (at) => (at === 0 ? headerCell('row') : document.createElement('td')));
+            });
+        },
+
+        cursorTo(t) {
+            this.t = t;
+            this.showCursor();
+        },
+
+        // A third mark starts a new interval.
+        mark() {
+            if (this.t === null)
+                return;
+            this.marks = this.marks.length === 2 ? [this.t] : [...this.marks, this.t];
+            this.showCursor();
+        },
+
+        showCursor() {
+            const [first = 0, second = 0] = this.marks;
+            const shown = answer(Module._ChartCursor_show(cycle.core, this.t, this.marks.length, first, second));
+            const overlay = byId('wykres2_cursor');
+            const [line, ...marks] = overlay.children;
+            line.style.left = `${shown.x}px`;
+            marks.forEach((mark, i) => {
+                mark.hidden = i >= shown.marks.length;
+                if (!mark.hidden)
+                    mark.style.left = `${shown.marks[i]}px`;
+            });
+            overlay.hidden = false;
+            setText('Pomiary_readout', shown.readout);
+            setText('Pomiary_interval', shown.interval);
+        },
+    };
+
+    function headerCell(scope) {
+        const cell = document.createElement('th');
+        cell.scope = scope;
+        return cell;
+    }
+
+    // A table row with these texts, its cells made as needed, a text set
+    // only where it changed.
+    function fillRow(row, cells, make) {
+        while (row.cells.length > cells.length)
+            row.lastElementChild.remove();
+        cells.forEach((text, i) => {
+            const cell = row.cells[i] ?? row.appendChild(make(i));
+            if (cell.textContent !== text)
+                cell.textContent = text;
+        });
+    }
+
+    // ---- The chart's context menu ------------------------------------------
+
+    // Opened by a right click, a long press, Shift+F10 or the context menu key
+    // on the chart; arrows, Home, End, Enter and Escape as in the "Pomoc" menu.
+    const toolCommands = {
+        Pomiary1: () => measurements.open(),
+        ZapiszDane1: saveCsv,
+        ZapiszWykres1: savePng,
+        KopiujDane1: copyData,
+        KopiujUstawienia1: copyLink,
+    };
+
+    const chartMenu = {
+        element: null,
+        returnFocus: null,
+        // The click that ends a long press falls on the menu just opened.
+        swallowClick: false,
+
+        setUp() {
+            const element = byId('chartMenu');
+            this.element = element;
+            element.tabIndex = -1;
+            for (const entry of tools.entries) {
+                const item = document.createElement('div');
+                item.id = entry.id;
+                item.setAttribute('role', 'menuitem');
+                item.tabIndex = -1;
+                item.setAttribute('aria-keyshortcuts', entry.shortcut.replace('Ctrl', 'Control'));
+                const keys = document.createElement('span');
+                keys.className = 'shortcut';
+                keys.setAttribute('aria-hidden', 'true');
+                keys.textContent = entry.shortcut;
+                item.append(entry.text, keys);
+                listen(item, 'click', () => this.run(entry.id));
+                element.append(item);
+            }
+            listen(element, 'keydown', (event) => this.keyDown(event));
+            listen(element, 'focusout', (event) => {
+                if (!element.contains(event.relatedTarget))
+                    this.close(false);
+            });
+            listen(document, 'pointerdown', (event) => {
+                this.swallowClick = false;
+                if (!element.contains(event.target))
+                    this.close(false);
+            }, { capture: true });
+            listen(document, 'click', (event) => {
+                if (this.swallowClick) {
+                    this.swallowClick = false;
+                    event.stopPropagation();
+                    event.preventDefault();
+                }
+            }, { capture: true });
+            // The browser's own menu never shows over ours.
+            listen(document, 'contextmenu', (event) => {
+                if (element.contains(event.target))
+                    event.preventDefault();
+            });
+
+            const canvas = chart();
+            listen(canvas, 'contextmenu', (event) => {
+                event.preventDefault();
+                if (this.element.hidden)
+                    this.open(event.clientX, event.clientY, false);
+            });
+            listen(canvas, 'keydown', (event) => {
+                if (event.key === 'ContextMenu' || (event.key === 'F10' && event.shiftKey)) {
+                    event.preventDefault();
+                    const box = canvas.getBoundingClientRect();
+                    this.open(box.left + 8, box.top + 8, true);
+                }
+            });
+            this.listenForLongPress(canvas);
+        },
+
+        // A finger held still on the chart for half a second.
+        listenForLongPress(canvas) {
+            let press = null;
+            const cancel = () => {
+                clearTimeout(press?.timer);
+                press = null;
+            };
+            listen(canvas, 'pointerdown', (event) => {
+                cancel();
+                if (event.pointerType !== 'touch')
+                    return;
+                const { clientX: x, clientY: y, pointerId: id } = event;
+                press = { x, y, id, timer: setTimeout(() => {
+                    press = null;
+                    this.swallowClick = true;
+                    this.open(x, y, false);
+                }, 500) };
+            });
+            listen(canvas, 'pointermove', (event) => {
+                if (press?.id === event.pointerId && Math.hypot(event.clientX - press.x, event.clientY - press.y) > 8)
+                    cancel();
+            });
+            for (const type of ['pointerup', 'pointercancel']) {
+                listen(canvas, type, (event) => {
+                    if (press?.id === event.pointerId)
+                        cancel();
+                });
+            }
+            this.cancelLongPress = cancel;
+        },
+
+        items() {
+            return [...this.element.children];
+        },
+
+        open(x, y, fromKeyboard) {
+            const element = this.element;
+            if (element.hidden)
+                this.returnFocus = document.activeElement;
+            element.hidden = false;
+            // Kept whole within the viewport, as the browser keeps its own.
+            const scale = shownScale();
+            const box = element.getBoundingClientRect();
+            const left = Math.max(0, Math.min(x, window.innerWidth - box.width));
+            const top = Math.max(0, Math.min(y, window.innerHeight - box.height));
+            element.style.left = `${left / scale}px`;
+            element.style.top = `${top / scale}px`;
+            if (fromKeyboard)
+                this.items()[0].focus();
+            else
+                element.focus();
+        },
+
+        close(focusBack) {
+            if (this.element.hidden)
+                return;
+            this.element.hidden = true;
+            const back = this.returnFocus;
+            this.returnFocus = null;
+            if (focusBack && back?.isConnected)
+                back.focus();
+        },
+
+        run(id) {
+            this.close(true);
+            toolCommands[id]();
+        },
+
+        keyDown(event) {
+            const items = this.items();
+            const at = items.indexOf(document.activeElement);
+            const focus = (index) => items[(index + items.length) % items.length].focus();
+            switch (event.key) {
+            case 'ArrowDown':
+                focus(at + 1);
+                break;
+            case 'ArrowUp':
+                focus(at < 0 ? -1 : at - 1);
+                break;
+            case 'Home':
+                focus(0);
+                break;
+            case 'End':
+                focus(-1);
+                break;
+            case 'Enter':
+            case ' ':
+                if (at >= 0)
+                    this.run(items[at].id);
+                break;
+            case 'Escape':
+                this.close(true);
+                break;
+            case 'Tab':
+                this.close(true);
+                return;
+            default:
+                return;
+            }
+            event.preventDefault();
+        },
+    };
+
+    // Each tool's shortcut works on the whole page, but under a modal window;
+    // the row below the window offers the same tools.
+    function setUpTools() {
+        const description = byId('wykres2_description');
+        description.textContent = `${texts.accessible.wykres2.description} ${tools.chartHint}`;
+        chart().removeAttribute('aria-description');
+        measurements.setUp();
+        chartMenu.setUp();
+        const shortcuts = tools.entries.map((entry) => ({ id: entry.id, keys: shortcutOf(entry.shortcut) }));
+        listen(document, 'keydown', (event) => {
+            const tool = shortcuts.find((shortcut) => pressed(event, shortcut.keys));
+            if (!tool || document.querySelector('dialog:modal'))
+                return;
+            event.preventDefault();
+            chartMenu.close(true);
+            toolCommands[tool.id]();
+        });
+        const links = byId('toolLinks');
+        for (const entry of tools.entries) {
+            const link = document.createElement('button');
+            link.type = 'button';
+            link.id = `tools_${entry.id}`;
+            link.className = 'toollink';
+            link.textContent = entry.text;
+            link.setAttribute('aria-keyshortcuts', entry.shortcut.replace('Ctrl', 'Control'));
+            listen(link, 'click', () => toolCommands[entry.id]());
+            links.append(link);
+        }
+        byId('tools').hidden = false;
+    }
+
     // ---- Koniec ------------------------------------------------------------
 
     // Nothing runs, holds or listens any more; the button that starts the
@@ -798,9 +1321,12 @@
         for (const control of [dlugosc, wychyl, tlumienie, opcje1])
             control.release();
         listening.abort();
+        chartMenu.cancelLongPress();
         for (const dialog of document.querySelectorAll('dialog[open]'))
             dialog.close();
         byId('Form1').remove();
+        byId('chartMenu').remove();
+        byId('tools').remove();
         const ended = byId('ended');
         setText('programEnded', texts.programEnded);
         const restart = byId('restart');
@@ -914,6 +1440,8 @@
     function Timer1Timer() {
         const stateChanged = cycle.tick();
         showChanges();
+        if (measurementsOpen)
+            measurements.refresh();
         if (stateChanged)
             applyState();
     }
@@ -928,6 +1456,8 @@
     function Wyczy1Click() {
         cycle.clear();
         showChanges();
+        if (measurementsOpen)
+            measurements.refresh();
         applyState();
     }
 
@@ -976,8 +1506,15 @@
         }
     }
 
+    // The chart's cursor lies over the chart, in its place.
+    function placeChartCursor() {
+        const [left, top, width, height] = setup.layout.Form1.controls.wykres2;
+        Object.assign(byId('wykres2_cursor').style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+    }
+
     function start() {
         applyLayout();
+        placeChartCursor();
         showTexts();
         setUpControls();
         setUpDialogs();
@@ -998,6 +1535,8 @@
         cycle.rys_1();
         showChanges();
         applyState();
+        setUpTools();
+        applyAddressSettings();
         listen(window, 'resize', fitToScreen);
         followPixelRatio();
         fitOnFirstLayout(() => {

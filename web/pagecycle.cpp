@@ -2,7 +2,8 @@
 // commands in, applies the state's enabled controls and timer, and copies what
 // the pictures changed to its canvases straight from the pictures' own pixels.
 
-#include "mainwindow/runcycle.h"
+#include "web/pagecycle.h"
+
 #include "web/entrychecks.h"
 
 #include <emscripten/emscripten.h>
@@ -10,20 +11,6 @@
 #include <cstdint>
 
 namespace {
-
-// Where the page finds a picture: the address of its pixels (bytes R, G, B,
-// A, row after row), its size, and the area changed since the page last
-// looked, empty when nothing changed. The page reads the fields through a
-// view of the module's memory made once: the memory never grows.
-struct ShownPicture {
-    std::int32_t pixels;
-    std::int32_t width;
-    std::int32_t height;
-    std::int32_t x;
-    std::int32_t y;
-    std::int32_t changedWidth;
-    std::int32_t changedHeight;
-};
 
 bool takeChanges(ShownPicture &shown, Canvas &canvas)
 {
@@ -37,13 +24,6 @@ bool takeChanges(ShownPicture &shown, Canvas &canvas)
 }
 
 } // namespace
-
-// A run cycle as the page holds it: the core's object and where the page
-// finds its pictures.
-struct PageRunCycle {
-    RunCycle cycle;
-    ShownPicture shown[2];
-};
 
 // Each operation of RunCycle under its own name, for the page's one object.
 extern "C" {

@@ -8,6 +8,8 @@
 #include "help/producttext.h"
 #include "mainwindow/accessibletext.h"
 #include "mainwindow/captionlimit.h"
+#include "mainwindow/charttools.h"
+#include "mainwindow/measurementtable.h"
 #include "mainwindow/runcycle.h"
 #include "mainwindow/runtexts.h"
 #include "mainwindow/sliderranges.h"
@@ -26,6 +28,10 @@ namespace {
 
 // The page speaks Polish whatever the browser's language: "0,5", not "0.5".
 constexpr char16_t decimalPoint = u',';
+
+// Added to the chart's description for screen readers: where its numbers are.
+constexpr std::u16string_view chartHint =
+    u"Liczby z wykresu: okno „Pomiary” (Ctrl+M); menu wykresu: Shift+F10.";
 
 using NamedText = std::pair<std::string_view, std::u16string_view>;
 
@@ -119,6 +125,22 @@ void writeAccessibleNames(JsonText &json)
     json.endObject();
 }
 
+// The chart's tools: the context menu's entries with their ids, texts and
+// shortcuts, the names of the files saved and the "Pomiary" window's texts.
+void writeChartTools(JsonText &json)
+{
+    json.key("chartTools").beginObject().key("entries").beginArray();
+    for (const ChartToolEntry &entry : chartTools(Edition::Page))
+        json.beginObject().field("id", entry.id).field("text", entry.text).field("shortcut", entry.shortcut).endObject();
+    json.endArray()
+        .field("csvFileName", csvFileName)
+        .field("pngFileName", pngFileName)
+        .field("measurementsTitle", measurementtexts::title)
+        .field("noRuns", measurementtexts::noRuns)
+        .field("chartHint", chartHint)
+        .endObject();
+}
+
 void writeTexts(JsonText &json)
 {
     json.key("texts").beginObject();
@@ -132,6 +154,7 @@ void writeTexts(JsonText &json)
     writeControlTexts(json, "menu", windowtext::menu());
     writeHelpTexts(json);
     writeAccessibleNames(json);
+    writeChartTools(json);
     json.endObject();
 }
 

@@ -3,6 +3,7 @@
 #include "mainwindow/valuelabels.h"
 
 #include <string>
+#include <string_view>
 
 // What the page shows of the core's texts, as JSON texts (jsontext.h).
 namespace pagetexts {
@@ -14,6 +15,9 @@ namespace pagetexts {
 // it into the page's script (pagesetupmain.cpp), so that the page takes it
 // without running the code that makes it.
 std::string pageSetup();
+
+// What the page says when its address's query is too long to read.
+inline constexpr std::u16string_view addressTooLong = u"Adres strony jest za długi: jego ustawienia pominięto.";
 
 // A slider's value label, its left edge and text, and the name and
 // description screen readers give the slider; for values in range.

@@ -2,16 +2,11 @@
 // browser tests to compare the page's canvases with: the pendulum's and then
 // the chart's pixels as bytes R, G, B, A on standard output.
 //
-// Actions: dlugosc=N, wychyl=N, tlumienie=N, ruch=M (as the controls set
-// them), start, clear, pause, resume, tick=N (at most N ticks, while the
-// timer is on), run (ticks until the timer goes off).
+// The actions are those of nativeactions.h.
 
-#include "mainwindow/runcycle.h"
+#include "tests/web/nativeactions.h"
 
 #include <cstdio>
-#include <cstdlib>
-#include <string>
-#include <string_view>
 
 namespace {
 
@@ -30,54 +25,18 @@ void write(const Canvas &canvas)
     }
 }
 
-void ticks(RunCycle &cycle, const MotionSettings &settings, int most)
-{
-    for (int i = 0; i < most && cycle.enabled().timer; ++i)
-        cycle.tick(settings);
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    MotionSettings settings{5, 15, 0, 0};
-    RunCycle cycle;
-    cycle.rys_tlo();
-    cycle.rys_1(settings);
-
+    NativeWindow window;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view action = argv[i];
-        const std::size_t equals = action.find('=');
-        const std::string_view name = action.substr(0, equals);
-        const int value = equals == std::string_view::npos ? 0 : std::atoi(argv[i] + equals + 1);
-        if (name == "dlugosc" || name == "wychyl") {
-            int &slider = name == "dlugosc" ? settings.dlugosc : settings.wychyl;
-            if (slider != value) {
-                slider = value;
-                cycle.rys_1(settings);
-            }
-        } else if (name == "tlumienie") {
-            settings.tlumienie = value;
-        } else if (name == "ruch") {
-            settings.ruch = value;
-        } else if (name == "start") {
-            cycle.start();
-        } else if (name == "clear") {
-            cycle.clear(settings);
-        } else if (name == "pause") {
-            cycle.pause();
-        } else if (name == "resume") {
-            cycle.resume();
-        } else if (name == "tick") {
-            ticks(cycle, settings, value);
-        } else if (name == "run") {
-            ticks(cycle, settings, 10000);
-        } else {
+        if (!window.act(argv[i])) {
             std::fprintf(stderr, "unknown action: %s\n", argv[i]);
             return 2;
         }
     }
-    write(cycle.wykres1());
-    write(cycle.wykres2());
+    write(window.cycle.wykres1());
+    write(window.cycle.wykres2());
     return 0;
 }

@@ -263,7 +263,8 @@ describe('the core to other scripts', () => {
     }
 
     test('entry points refuse values the controls cannot hold', () => withPage({ init: catchCore }, async (page) => {
-        // A run cycle's entries take the cycle first: the calls name it "cycle".
+        // A run cycle's entries take the cycle first: the calls name it "cycle";
+        // "NaN" stands for the number, which arrives as null otherwise.
         const calls = [
             ['RunCycle_rys_1', 'cycle', 0, 15, 0, 0], ['RunCycle_rys_1', 'cycle', 16, 15, 0, 0],
             ['RunCycle_rys_1', 'cycle', 5, 14, 0, 0], ['RunCycle_rys_1', 'cycle', 5, 26, 0, 0],
@@ -272,6 +273,8 @@ describe('the core to other scripts', () => {
             ['RunCycle_rys_1', 'cycle', 'x', 15, 0, 0], ['RunCycle_clear', 'cycle', 4, 15, 0, 0],
             ['RunCycle_clear', 'cycle', 5, 15, 0, 7], ['RunCycle_tick', 'cycle', 5, 99, 0, 0],
             ['lengthValue', 16], ['amplitudeValue', 14], ['dampingValue', 101, 0, 0, 418], ['dampingValue', 0, 2, 0, 418],
+            ['Setup_addressQuery', 5, 26, 0, 0], ['ChartCursor_step', 10.5, 1], ['ChartCursor_step', 'NaN', -1],
+            ['ChartCursor_show', 'cycle', -1, 0, 0, 0], ['ChartCursor_show', 'cycle', 1, 2, 'NaN', 0],
         ];
         const outcomes = await page.evaluate((list) => {
             const core = window.caughtCore;
@@ -279,7 +282,7 @@ describe('the core to other scripts', () => {
             core._RunCycle_takeChanges(cycle);
             return list.map(([name, ...args]) => {
                 try {
-                    core[`_${name}`](...args.map((arg) => (arg === 'cycle' ? cycle : arg)));
+                    core[`_${name}`](...args.map((arg) => ({ cycle, NaN }[arg] ?? arg)));
                     return `${name}: no error`;
                 } catch (error) {
                     return `${name}: ${error.constructor.name}, drawn ${Boolean(core._RunCycle_takeChanges(cycle))}`;

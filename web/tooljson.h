@@ -1,0 +1,17 @@
+#pragma once
+
+#include "mainwindow/measurementtable.h"
+#include "mainwindow/setupoptions.h"
+
+#include <string>
+
+// The teacher's tools' answers as JSON texts (jsontext.h), for the page and
+// for the tests that hold the page's against the desktop core's.
+namespace tooljson {
+
+// {"corner", "columns": [...], "rows": [{"header", "cells": [...]}]}
+std::string table(const TextTable &table);
+// {"error", "dlugosc", "wychyl", "tlumienie", "ruch", "start"}
+std::string setup(const SetupResult &result);
+
+} // namespace tooljson
