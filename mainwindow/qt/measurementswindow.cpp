@@ -62,6 +62,7 @@ MeasurementsWindow::MeasurementsWindow(TForm1 &form)
     m_table->setSelectionMode(QAbstractItemView::NoSelection);
     // A long list of amplitudes is cut short; the whole shows as a tooltip.
     m_table->horizontalHeader()->setMaximumSectionSize(260);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_readout->setObjectName(QStringLiteral("PomiaryKursor"));
     m_interval->setObjectName(QStringLiteral("PomiaryOdstep"));
     for (QLabel *label : {m_noRuns, m_readout, m_interval}) {
@@ -159,8 +160,12 @@ void MeasurementsWindow::fillTable()
         for (int column = 0; column < columns; ++column)
             setCell(*m_table, row, column, column < int(cells.size()) ? toQString(cells[size_t(column)]) : QString());
     }
-    if (reshaped)
+    if (reshaped) {
         m_table->resizeColumnsToContents();
+        // A new trace's column: the window grows to show it, where it was.
+        if (m_placed)
+            fitTable();
+    }
 }
 
 void MeasurementsWindow::showCursor()
@@ -175,7 +180,8 @@ void MeasurementsWindow::showCursor()
 }
 
 // Beside the main window where the screen has room, to its right or else to
-// its left; on a screen too small for both, at the screen's right edge.
+// its left; on a screen too small for both, at the screen's left edge, where
+// it hides the settings rather than the chart it reads.
 void MeasurementsWindow::placeBesideForm()
 {
     const QRect form = m_form.frameGeometry();
@@ -184,7 +190,7 @@ void MeasurementsWindow::placeBesideForm()
     int x = form.right() + 1;
     if (x + size.width() - 1 > screen.right())
         x = form.left() - size.width() >= screen.left() ? form.left() - size.width()
-                                                         : screen.right() + 1 - size.width();
+                                                         : screen.left();
     const int y = qMax(screen.top(), qMin(form.top(), screen.bottom() + 1 - size.height()));
     move(qMax(screen.left(), x), y);
 }
@@ -200,8 +206,16 @@ void MeasurementsWindow::fitTable()
                       m_table->horizontalHeader()->maximumSectionSize());
     int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
     height += m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize();
-    const QSize table(width, height);
-    const QSize wanted = size() - m_table->size() + table;
+    // The window's own margins and lines around the table, as the layout will
+    // set them: before the first show the table has no size of its own yet.
+    const QMargins margins = layout()->contentsMargins();
+    QSize wanted(width + margins.left() + margins.right(), height + margins.top() + margins.bottom());
+    for (const QLabel *label : {m_noRuns, m_readout, m_interval}) {
+        if (label->isHidden())
+            continue;
+        const int lineHeight = label->heightForWidth(width);
+        wanted.rheight() += layout()->spacing() + (lineHeight > 0 ? lineHeight : label->sizeHint().height());
+    }
     const QSize room = m_form.screen()->availableGeometry().size() * 9 / 10;
     resize(wanted.boundedTo(room).expandedTo(QSize(360, 240)));
 }
