@@ -66,6 +66,18 @@ struct HandWorked {
     }
 };
 
+// The settings read, and the message: empty, or holding `error`.
+void compareSetup(const SetupResult &result, const QList<int> &settings, const QString &error)
+{
+    const QString message = shown(result.error);
+    if (error.isEmpty())
+        QCOMPARE(message, QString());
+    else
+        QVERIFY2(message.contains(error), qPrintable(message));
+    const MotionSettings &s = result.setup.settings;
+    QCOMPARE((QList<int>{s.dlugosc, s.wychyl, s.tlumienie, s.ruch}), settings);
+}
+
 void compareRelative(double actual, double expected, double tolerance, double floor = 0)
 {
     if (std::abs(actual - expected) > std::max(tolerance * std::abs(expected), floor))
@@ -408,14 +420,7 @@ void TestChartTools::commandLine()
     std::vector<std::string> held;
     for (const QString &argument : arguments)
         held.push_back(argument.toStdString());
-    const SetupResult result = parseCommandLine(std::vector<std::string_view>(held.begin(), held.end()));
-    const QString message = shown(result.error);
-    if (error.isEmpty())
-        QCOMPARE(message, QString());
-    else
-        QVERIFY2(message.contains(error), qPrintable(message));
-    const MotionSettings &s = result.setup.settings;
-    QCOMPARE((QList<int>{s.dlugosc, s.wychyl, s.tlumienie, s.ruch}), settings);
+    compareSetup(parseCommandLine(std::vector<std::string_view>(held.begin(), held.end())), settings, error);
 }
 
 void TestChartTools::addressQuery_data()
@@ -442,16 +447,9 @@ void TestChartTools::addressQuery()
     QFETCH(bool, start);
     QFETCH(QString, error);
     const SetupResult result = parseAddressQuery(query.toStdString());
-    const QString message = shown(result.error);
-    if (error.isEmpty())
-        QCOMPARE(message, QString());
-    else
-        QVERIFY2(message.contains(error), qPrintable(message));
-    const MotionSettings &s = result.setup.settings;
-    if (error.isEmpty()) {
-        QCOMPARE((QList<int>{s.dlugosc, s.wychyl, s.tlumienie, s.ruch}), settings);
-        QCOMPARE(result.setup.start, start);
-    }
+    compareSetup(result, settings, error);
+    QCOMPARE(result.setup.start, start);
+}
 }
 
 void TestChartTools::settingsToShare()
