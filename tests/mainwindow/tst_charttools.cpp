@@ -450,7 +450,6 @@ void TestChartTools::addressQuery()
     compareSetup(result, settings, error);
     QCOMPARE(result.setup.start, start);
 }
-}
 
 void TestChartTools::settingsToShare()
 {
