@@ -81,14 +81,16 @@ void ChartToolsMenu::openMeasurements()
 
 bool ChartToolsMenu::eventFilter(QObject *watched, QEvent *event)
 {
-    auto &chart = *m_form.controls().wykres2;
-    if (watched == &chart && event->type() == QEvent::ContextMenu) {
+    // Only the chart is watched. Its last events come while the window is
+    // being destroyed, so the window is not asked for it.
+    auto &chart = *static_cast<QWidget *>(watched);
+    if (event->type() == QEvent::ContextMenu) {
         auto *request = static_cast<QContextMenuEvent *>(event);
         const bool fromKeyboard = request->reason() != QContextMenuEvent::Mouse;
         popUp(fromKeyboard ? chart.mapToGlobal(chart.rect().center()) : request->globalPos(), fromKeyboard);
         return true;
     }
-    if (watched == &chart && event->type() == QEvent::KeyPress) {
+    if (event->type() == QEvent::KeyPress) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const bool menuKey = key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier;
         const bool shiftF10 = key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier;
