@@ -1034,8 +1034,11 @@
             const revision = Module._RunCycle_chartRevision(cycle.core);
             if (revision === this.revision)
                 return;
+            const whole = this.revision === null;
             this.revision = revision;
-            this.showTable(answer(Module._RunCycle_measurementTable(cycle.core)));
+            const table = Module._RunCycle_measurementTable(cycle.core, whole);
+            if (table)
+                this.showTable(answer(table));
             if (this.t !== null)
                 this.showCursor();
         },

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "mainwindow/measurementtable.h"
 #include "mainwindow/runcycle.h"
+#include "mainwindow/toolstexts.h"
 
 #include <cstdint>
 
@@ -18,9 +20,10 @@ struct ShownPicture {
     std::int32_t changedHeight;
 };
 
-// A run cycle as the page holds it: the core's object and where the page
-// finds its pictures.
+// A run cycle as the page holds it: the core's object, where the page finds
+// its pictures, and the "Pomiary" table it follows.
 struct PageRunCycle {
     RunCycle cycle;
     ShownPicture shown[2];
+    LiveMeasurements measurements{toolstexts::decimalPoint};
 };

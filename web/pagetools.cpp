@@ -5,6 +5,7 @@
 #include "mainwindow/chartcursor.h"
 #include "mainwindow/chartexport.h"
 #include "mainwindow/measurementtable.h"
+#include "mainwindow/toolstexts.h"
 #include "web/entrychecks.h"
 #include "web/jsontext.h"
 #include "web/pageanswer.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr char16_t decimalPoint = u',';
+using toolstexts::decimalPoint;
 
 // Longer than any address a browser or server keeps whole; the page hands
 // the query over only when it fits.
@@ -56,10 +57,13 @@ EMSCRIPTEN_KEEPALIVE unsigned RunCycle_chartRevision(PageRunCycle *page)
     return page->cycle.chartRuns().revision();
 }
 
-// The "Pomiary" table (tooljson.h).
-EMSCRIPTEN_KEEPALIVE const char *RunCycle_measurementTable(PageRunCycle *page)
+// The "Pomiary" table (tooljson.h), followed point by point: none when no
+// value shown changed since the last call, unless the page asks for it whole.
+EMSCRIPTEN_KEEPALIVE const char *RunCycle_measurementTable(PageRunCycle *page, bool whole)
 {
-    return answer(tooljson::table(measurementTable(page->cycle.chartRuns(), decimalPoint)));
+    if (!page->measurements.update(page->cycle.chartRuns()) && !whole)
+        return nullptr;
+    return answer(tooljson::table(page->measurements.table()));
 }
 
 // The file's text, its byte order mark included.
