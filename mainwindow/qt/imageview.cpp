@@ -35,16 +35,16 @@ ImageView::ImageView(Canvas &canvas, QWidget *parent)
 
 void ImageView::showChanges()
 {
-    repaint(toQRect(m_canvas.takeChangedArea()));
+    updateArea(toQRect(m_canvas.takeChangedArea()));
 }
 
 void ImageView::showOverlay(const QImage &overlay, const QRect &changed)
 {
     m_overlay = overlay;
-    repaint(changed);
+    updateArea(changed);
 }
 
-void ImageView::repaint(QRect changed)
+void ImageView::updateArea(QRect changed)
 {
     // At a fractional ratio a canvas pixel's device pixels may reach past its
     // rectangle scaled, into those of its neighbours.

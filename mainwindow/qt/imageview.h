@@ -37,7 +37,8 @@ protected:
 private:
     void paintPicture(QPainter &painter, const QRect &area, const QImage &picture);
     void paintInDevicePixels(QPainter &painter, const QRect &area, const QImage &picture);
-    void repaint(QRect changed);
+    // Asks for a repaint of a changed area, widened at a fractional ratio.
+    void updateArea(QRect changed);
 
     Canvas &m_canvas;
     QImage m_overlay;
