@@ -15,7 +15,9 @@
 //   12,000 on average;
 // - the processor time the browser's processes take while a run goes, per
 //   second of the run, at most 3 times the desktop program's (with its X
-//   server's share), the two measured in turn in the same run;
+//   server's share), the two measured in turn in the same run, and beside
+//   them a page that does no more than change 100 pixels of one canvas at
+//   each tick (bench/floorpage/), what any animation costs the browser;
 // - no timer or animation frame pending while idle or paused.
 // It prints the figures and exits with 1 when a budget is exceeded.
 import assert from 'node:assert/strict';
@@ -32,6 +34,7 @@ import { fileUrl, openPage, serveSite, siteDir, startBrowser } from '../tests/we
 const budgets = { siteBytes: 85 * 1024, firstFrameRatio: 1.8, forcedLayouts: 0, tickP99: 2, pixelsPerTick: 12000, runCpuRatio: 3 };
 const here = path.dirname(fileURLToPath(import.meta.url));
 const blankDir = path.join(here, 'blankpage');
+const floorDir = path.join(here, 'floorpage');
 // The desktop program the page's processor time is held against.
 const desktopProgram = path.resolve(process.env.OSCILORA_DESKTOP ?? path.join(here, '../build/ci-release/app/oscilora'));
 const runRounds = 3;
@@ -320,6 +323,7 @@ const browser = await startBrowser();
 const site = await serveSite({ isolated: true });
 const plain = await serveSite();
 const blank = await serveSite({ folder: blankDir });
+const floor = await serveSite({ folder: floorDir });
 try {
     // Navigation to the first complete frame, the page and the blank page in
     // turn, so that both meet the same load of the machine. The frame counts
@@ -388,10 +392,11 @@ try {
     // by side, in turn, over the same stretch of the run (it lasts 5.5 s).
     if (wanted('run') && existsSync(desktopProgram)) {
         const seconds = 4;
-        const runs = { desktop: [], page: [] };
+        const runs = { desktop: [], page: [], floor: [] };
         for (let round = 0; round < runRounds; ++round) {
             runs.desktop.push(await desktopRun(desktopProgram, seconds));
             runs.page.push(await pageRun(browser, site.url, seconds));
+            runs.floor.push(await pageRun(browser, floor.url, seconds));
         }
         const of = (list, key) => median(list.map((run) => run[key]));
         const desktop = of(runs.desktop, 'program') + of(runs.desktop, 'server');
@@ -403,6 +408,9 @@ try {
         report('  the page / the desktop program alone', (of(runs.page, 'page') / of(runs.desktop, 'program')).toFixed(1));
         report('  the page / the desktop program and its X server', (of(runs.page, 'page') / desktop).toFixed(1),
             of(runs.page, 'page') <= budgets.runCpuRatio * desktop);
+        // What any animation costs this browser: the budget's reach.
+        report('  a page changing 100 px of one canvas a tick', perSecond(of(runs.floor, 'page')));
+        report('    / the desktop program and its X server', (of(runs.floor, 'page') / desktop).toFixed(1));
     } else if (wanted('run')) {
         report('a run: processor time beside the desktop program', `not measured: no ${desktopProgram}`, false);
     }
@@ -428,5 +436,6 @@ try {
     await site.close();
     await plain.close();
     await blank.close();
+    await floor.close();
 }
 process.exitCode = over ? 1 : 0;

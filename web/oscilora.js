@@ -870,7 +870,7 @@
     }
 
     // The address's settings, set as the user would set them, before the
-    // first frame; a value the core refuses leaves the start-up settings and
+    // first frame (startCore); a value the core refuses leaves the start-up settings and
     // says why.
     function applyAddressSettings() {
         const query = window.location.search;
@@ -1376,12 +1376,47 @@
     // desynchronized, a change goes to the screen by itself, without a frame
     // of the whole page (style, paint, commit) for every tick.
     class PictureCanvas {
-        // fields: the picture's seven numbers in the core's memory (pagecycle.cpp).
-        constructor(canvas, fields) {
+        constructor(canvas) {
             this.context = canvas.getContext('2d', { alpha: false, desynchronized: true });
-            this.fields = fields;
+            this.fields = null;
             this.pixels = 0;
             this.image = null;
+        }
+
+        // The picture as the build drew it for the first frame, in runs of a
+        // colour or of the pixels above (web/startpictures.h).
+        showStart({ width, height, palette, runs }) {
+            const image = new ImageData(width, height);
+            // Bytes R, G, B, A: little-endian words, as in the core's memory.
+            const pixels = new Uint32Array(image.data.buffer);
+            const colours = palette.map((rgb) => 0xff000000 | (rgb & 0xff) << 16 | rgb & 0xff00 | rgb >>> 16);
+            const digitBase = 45;
+            // '#' on, the backslash left out.
+            const next = () => runs.charCodeAt(i) - (runs.charCodeAt(i++) > 0x5c ? 0x24 : 0x23);
+            let i = 0;
+            for (let at = 0; at < pixels.length;) {
+                const symbol = next();
+                let length = 1;
+                for (let scale = 1, digit = digitBase; digit >= digitBase; scale *= digitBase) {
+                    digit = next();
+                    length += digit % digitBase * scale;
+                }
+                const end = at + length;
+                if (symbol < colours.length) {
+                    pixels.fill(colours[symbol], at, end);
+                    at = end;
+                } else {
+                    // Row by row: a run may reach below the row it copies.
+                    for (; at < end; at += Math.min(width, end - at))
+                        pixels.copyWithin(at, at - width, at - width + Math.min(width, end - at));
+                }
+            }
+            this.context.putImageData(image, 0, 0);
+        }
+
+        // fields: the picture's seven numbers in the core's memory (pagecycle.cpp).
+        follow(fields) {
+            this.fields = fields;
         }
 
         show() {
@@ -1403,12 +1438,6 @@
     let wykres1 = null;
     let wykres2 = null;
 
-    function showPictures() {
-        const fields = new Int32Array(HEAPU8.buffer, cycle.shownPictures(), 14);
-        wykres1 = new PictureCanvas(byId('wykres1'), fields.subarray(0, 7));
-        wykres2 = new PictureCanvas(byId('wykres2'), fields.subarray(7, 14));
-    }
-
     // Copies what the core's pictures changed to the canvases, nothing more.
     function showChanges() {
         if (!cycle.takeChanges())
@@ -1420,9 +1449,11 @@
     // The controls and the timer as the run cycle's state says, when it has
     // changed since the last time.
     let shownState = null;
+    // RunState::StartUp, the first of setup.runStates.
+    const startUpState = 0;
 
-    function applyState() {
-        const on = setup.runStates[cycle.state()];
+    function applyState(state = cycle.state()) {
+        const on = setup.runStates[state];
         if (on.name === shownState)
             return;
         shownState = on.name;
@@ -1515,6 +1546,32 @@
         Object.assign(byId('wykres2_cursor').style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
     }
 
+    // The core compiled and started, once: its pictures drawn as the window
+    // opens (the pixels the first frame may already show), then the
+    // address's settings.
+    const coreWaits = new AbortController();
+
+    function startCore() {
+        if (cycle !== null)
+            return;
+        coreWaits.abort();
+        instantiateCore();
+        cycle = new RunCycle();
+        const fields = new Int32Array(HEAPU8.buffer, cycle.shownPictures(), 14);
+        wykres1.follow(fields.subarray(0, 7));
+        wykres2.follow(fields.subarray(7, 14));
+        // Start-up: the empty chart first, then the pendulum at its full amplitude.
+        cycle.rys_tlo();
+        cycle.rys_1();
+        showChanges();
+        applyState();
+        applyAddressSettings();
+    }
+
+    // The first frame shows the start-up pictures the build drew, and the
+    // core starts once it is on the screen, or at once when the user acts
+    // first. An
+    // address with settings has the core set them before the first frame.
     function start() {
         applyLayout();
         placeChartCursor();
@@ -1531,25 +1588,49 @@
             Oprogramie1: Oprogramie1Click,
         });
         keepTouchesInPlace();
-        cycle = new RunCycle();
-        showPictures();
-        // Start-up: the empty chart first, then the pendulum at its full amplitude.
-        cycle.rys_tlo();
-        cycle.rys_1();
-        showChanges();
-        applyState();
+        wykres1 = new PictureCanvas(byId('wykres1'));
+        wykres2 = new PictureCanvas(byId('wykres2'));
         setUpTools();
-        applyAddressSettings();
+        if (window.location.search.length > 1) {
+            startCore();
+        } else {
+            wykres1.showStart(setup.startPictures[0]);
+            wykres2.showStart(setup.startPictures[1]);
+            applyState(startUpState);
+            for (const type of ['pointerdown', 'keydown', 'click'])
+                listen(window, type, startCore, { capture: true, signal: coreWaits.signal });
+        }
         listen(window, 'resize', fitToScreen);
         followPixelRatio();
         fitOnFirstLayout(() => {
             performance.mark('oscilora-first-frame');
-            document.documentElement.dataset.ready = 'true';
+            const ready = () => {
+                document.documentElement.dataset.ready = 'true';
+            };
+            if (cycle !== null) {
+                ready();
+                return;
+            }
+            afterFirstPaint(() => {
+                startCore();
+                ready();
+            });
         });
     }
 
-    if (runtimeInitialized)
-        start();
-    else
-        Module.onRuntimeInitialized = start;
+    // Once the first frame is on the screen, as the browser's paint timing
+    // tells; where it has none, after the task that made the frame.
+    function afterFirstPaint(then) {
+        if (!PerformanceObserver.supportedEntryTypes.includes('paint')) {
+            setTimeout(then);
+            return;
+        }
+        const observer = new PerformanceObserver(() => {
+            observer.disconnect();
+            then();
+        });
+        observer.observe({ type: 'paint', buffered: true });
+    }
+
+    start();
 }());

@@ -17,6 +17,7 @@
 #include "mainwindow/windowlayout.h"
 #include "mainwindow/windowtext.h"
 #include "web/jsontext.h"
+#include "web/startpictures.h"
 
 #include <algorithm>
 #include <span>
@@ -288,7 +289,9 @@ std::string pageSetup()
     writeRunStates(json);
     writeLayouts(json);
     writeStyle(json);
-    json.field("captionMaxLength", captionMaxLength).field("tickInterval", tickInterval).endObject();
+    json.field("captionMaxLength", captionMaxLength).field("tickInterval", tickInterval);
+    startpictures::write(json.key("startPictures"));
+    json.endObject();
     return json.text();
 }
 

@@ -11,7 +11,7 @@ namespace pagetexts {
 // Everything the page needs from its start, the same on every load: its
 // texts, the sliders' ranges and the value labels at the sliders' first
 // values, what each run state enables, the caption boxes' limit and the
-// timer's interval. The build writes
+// timer's interval, and the start-up pictures (startpictures.h). The build writes
 // it into the page's script (pagesetupmain.cpp), so that the page takes it
 // without running the code that makes it.
 std::string pageSetup();

@@ -50,6 +50,53 @@ describe('pictures as the desktop draws them', { skip: !nativePictures && 'OSCIL
     }
 });
 
+// Kept in the page at its first frame: what its canvases show, and whether
+// its core had been started (by the one WebAssembly instance the page makes).
+// With click, Start1 is clicked right then, before the core has started.
+function watchFirstFrame({ click }) {
+    const Instance = WebAssembly.Instance;
+    WebAssembly.Instance = function (...args) {
+        window.coreStartedAt ??= performance.now();
+        return new Instance(...args);
+    };
+    const mark = performance.mark.bind(performance);
+    performance.mark = (name, ...rest) => {
+        if (name === 'oscilora-first-frame') {
+            window.firstFrame = { coreStarted: window.coreStartedAt !== undefined };
+            for (const id of ['wykres1', 'wykres2']) {
+                const canvas = document.getElementById(id);
+                const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
+                window.firstFrame[id] = btoa(Array.from(data, (byte) => String.fromCharCode(byte)).join(''));
+            }
+            if (click)
+                document.getElementById('Start1').click();
+        }
+        return mark(name, ...rest);
+    };
+}
+
+describe('the first frame, before the core has started', { skip: !nativePictures && 'OSCILORA_NATIVE_PICTURES not set' }, () => {
+    test('shows the pictures the core draws at start-up, then the core starts', () => withPage({
+        init: `(${watchFirstFrame})({ click: false })`,
+    }, async (page) => {
+        const frame = await page.evaluate(() => window.firstFrame);
+        assert.equal(frame.coreStarted, false);
+        const expected = await nativeBytes([]);
+        for (const id of ['wykres1', 'wykres2'])
+            assert.equal(differingPixels(Buffer.from(frame[id], 'base64'), expected[id]), 0, id);
+        assert.ok(await page.evaluate(() => window.coreStartedAt !== undefined), 'the core started after the frame');
+        await act(page, 'start');
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.state), 'running');
+    }));
+
+    test('a click that comes first starts the core and acts', () => withPage({
+        init: `(${watchFirstFrame})({ click: true })`,
+    }, async (page) => {
+        assert.equal(await page.evaluate(() => window.firstFrame.coreStarted), false);
+        assert.equal(await page.evaluate(() => document.documentElement.dataset.state), 'running');
+    }));
+});
+
 describe('states of the run cycle', () => {
     const enabledOf = (page) => page.evaluate(() => {
         const on = (id) => document.getElementById(id).getAttribute('aria-disabled') !== 'true';
