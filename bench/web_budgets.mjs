@@ -23,7 +23,7 @@
 import assert from 'node:assert/strict';
 import { execFileSync, spawn } from 'node:child_process';
 import { existsSync, readdirSync, readFileSync } from 'node:fs';
-import { mkdtemp, readdir, readFile, rm } from 'node:fs/promises';
+import { copyFile, mkdtemp, readdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -150,6 +150,31 @@ async function forcedBeforeFirstFrame(browser, url) {
     return events.filter((event) => ['Layout', 'UpdateLayoutTree'].includes(event.name)
         && event.ts < mark.ts && event.args?.beginData?.stackTrace)
         .map((event) => `${event.name} from ${event.args.beginData.stackTrace[0]?.functionName || '(anonymous)'}`);
+}
+
+// The window as the page's script leaves it at the first frame, written out
+// as a page of HTML and CSS alone, its canvases filled as the blank page's
+// are (by a script of its own, holding the rendering as the page's does):
+// what the first frame costs with no script of the page's to run, the least
+// the page could reach. In a temporary folder, removed by the caller.
+async function staticWindow(browser, url) {
+    const folder = await mkdtemp(path.join(tmpdir(), 'oscilora-static-'));
+    const page = await openPage(browser, url, { clock: false });
+    const html = await page.evaluate(() => {
+        for (const element of document.querySelectorAll('script, meta[http-equiv]'))
+            element.remove();
+        document.head.insertAdjacentHTML('beforeend', '<script src="fill.js" defer blocking="render"></script>');
+        return `<!DOCTYPE html>\n${document.documentElement.outerHTML}`;
+    });
+    await page.close();
+    const blankPage = await readFile(path.join(blankDir, 'index.html'), 'utf8');
+    await writeFile(path.join(folder, 'fill.js'), /<script>([^]*)<\/script>/.exec(blankPage)[1]);
+    await writeFile(path.join(folder, 'index.html'), html);
+    for (const name of await readdir(siteDir)) {
+        if (!name.endsWith('.js') && !name.endsWith('.html'))
+            await copyFile(path.join(siteDir, name), path.join(folder, name));
+    }
+    return folder;
 }
 
 // ---- Processor time while a run goes, the page's and the desktop program's
@@ -335,10 +360,14 @@ try {
     // already complete; its mark, made right before the paint, confirms it.
     if (wanted('first-frame')) {
         const blankFile = pathToFileURL(path.join(blankDir, 'index.html')).href;
-        for (const [where, pageUrl, blankUrl] of [['served', plain.url, blank.url], ['from a folder', fileUrl(), blankFile]]) {
-            const times = { page: [], blank: [] };
+        const staticDir = await staticWindow(browser, plain.url);
+        const staticSite = await serveSite({ folder: staticDir });
+        const staticFile = pathToFileURL(path.join(staticDir, 'index.html')).href;
+        for (const [where, pageUrl, blankUrl, staticUrl] of [['served', plain.url, blank.url, staticSite.url],
+            ['from a folder', fileUrl(), blankFile, staticFile]]) {
+            const times = { page: [], blank: [], static: [] };
             for (let i = 0; i < 15; ++i) {
-                for (const [kind, url] of [['page', pageUrl], ['blank', blankUrl]]) {
+                for (const [kind, url] of [['page', pageUrl], ['blank', blankUrl], ['static', staticUrl]]) {
                     const page = await openPage(browser, url, { clock: false });
                     await page.waitForFunction(() => performance.getEntriesByName('first-contentful-paint').length > 0,
                         { timeout: 20000 });
@@ -357,7 +386,11 @@ try {
             report(`  slowest of 15`, ms(Math.max(...times.page)));
             report(`  blank page with two canvases (median of 15)`, ms(median(times.blank)));
             report(`  page / blank page`, ratio.toFixed(2), ratio <= budgets.firstFrameRatio);
+            report(`  the window as HTML and CSS, no script (median of 15)`, ms(median(times.static)));
+            report(`    / blank page`, (median(times.static) / median(times.blank)).toFixed(2));
         }
+        await staticSite.close();
+        await rm(staticDir, { recursive: true, force: true });
         const forced = await forcedBeforeFirstFrame(browser, plain.url);
         report('layouts forced by script before the first frame', forced.length === 0 ? 'none' : forced.join(', '),
             forced.length <= budgets.forcedLayouts);
