@@ -4,6 +4,7 @@
 // device pixel ratio lays pages out as on such a screen; an emulated ratio
 // (openPage's ratio) scales a layout made in CSS pixels.
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import { mkdtemp, readFile, rm } from 'node:fs/promises';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
@@ -117,6 +118,11 @@ export async function serveSite({ isolated = false, headers = {}, folder = siteD
 }
 
 export const fileUrl = () => pathToFileURL(path.join(siteDir, 'index.html')).href;
+
+// The page's Content-Security-Policy, as its meta tag carries it: a host
+// sends the same as a header.
+export const sitePolicy = () => /http-equiv="Content-Security-Policy" content="([^"]*)"/
+    .exec(readFileSync(path.join(siteDir, 'index.html'), 'utf8'))[1];
 
 // The page's interval timers, stepped by the test instead of the clock; its
 // other timers run as usual.

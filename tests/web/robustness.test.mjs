@@ -5,7 +5,7 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 
-import { browserSession, fileUrl, serveSite } from './browser.mjs';
+import { browserSession, fileUrl, serveSite, sitePolicy } from './browser.mjs';
 
 const session = browserSession();
 const { withPage } = session;
@@ -202,7 +202,11 @@ describe('caption boxes keep 256 characters', () => {
 });
 
 describe('a strict Content-Security-Policy', () => {
-    const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
+    const policy = sitePolicy();
+
+    test('allows no script or style the page does not carry', () => {
+        assert.match(policy, /^default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'sha256-[\w+/]+={0,2}'$/);
+    });
     let strictSite = null;
     before(async () => {
         strictSite = await serveSite({ headers: { 'content-security-policy': policy } });

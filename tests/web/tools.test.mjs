@@ -11,7 +11,7 @@ import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { act, canvasBytes, nativeBytes, nativePictures } from './actions.mjs';
-import { browserSession, fileUrl, serveSite } from './browser.mjs';
+import { browserSession, fileUrl, serveSite, sitePolicy } from './browser.mjs';
 
 const session = browserSession();
 const { withPage } = session;
@@ -192,7 +192,7 @@ describe('export', needsNative, () => {
     let strictSite = null;
     before(async () => {
         await downloads.start(session.browser);
-        strictSite = await serveSite({ headers: { 'content-security-policy': "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'" } });
+        strictSite = await serveSite({ headers: { 'content-security-policy': sitePolicy() } });
     });
     after(async () => {
         await downloads.stop();
