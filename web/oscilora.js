@@ -369,8 +369,10 @@
     }
 
     // change: 0 the slider moved, 1 the motion was chosen (valuelabels.h).
+    // The label stands where it was last moved, or at its place in the layout.
     function dampingValue(change) {
-        const shownLeft = parseInt(byId('Label4').style.left, 10);
+        const moved = byId('Label4').style.left;
+        const shownLeft = moved ? parseInt(moved, 10) : setup.layout.Form1.controls.Label4[0];
         return answer(Module._dampingValue(tlumienie.value, opcje1.itemIndex, change, shownLeft));
     }
 
@@ -1517,29 +1519,6 @@
         Timer1 = null;
     }
 
-    // Every control at its place in the windows' layout, and the style
-    // sheet's faces and colours, all as the core has them.
-    function applyLayout() {
-        const root = document.documentElement.style;
-        for (const [name, value] of Object.entries(setup.style))
-            root.setProperty(name, value);
-        const clients = { Form1: byId('client'), form3: byId('form3').querySelector('.client'),
-            form2: byId('form2').querySelector('.client') };
-        for (const [name, window] of Object.entries(setup.layout)) {
-            clients[name].style.width = `${window.width}px`;
-            clients[name].style.height = `${window.height}px`;
-            for (const [id, [left, top, width, height]] of Object.entries(window.controls)) {
-                const style = byId(id).style;
-                style.left = `${left}px`;
-                style.top = `${top}px`;
-                if (width > 0) {
-                    style.width = `${width}px`;
-                    style.height = `${height}px`;
-                }
-            }
-        }
-    }
-
     // The chart's cursor lies over the chart, in its place.
     function placeChartCursor() {
         const [left, top, width, height] = setup.layout.Form1.controls.wykres2;
@@ -1573,7 +1552,6 @@
     // first. An
     // address with settings has the core set them before the first frame.
     function start() {
-        applyLayout();
         placeChartCursor();
         showTexts();
         setUpControls();
