@@ -1549,8 +1549,8 @@
 
     // The first frame shows the start-up pictures the build drew, and the
     // core starts once it is on the screen, or at once when the user acts
-    // first. An
-    // address with settings has the core set them before the first frame.
+    // first. An address with settings has the core set them before the
+    // first frame.
     function start() {
         placeChartCursor();
         showTexts();
