@@ -872,8 +872,8 @@
     }
 
     // The address's settings, set as the user would set them, before the
-    // first frame (startCore); a value the core refuses leaves the start-up settings and
-    // says why.
+    // first frame (startCore); a value the core refuses leaves the start-up
+    // settings and says why.
     function applyAddressSettings() {
         const query = window.location.search;
         if (query.length <= 1)
