@@ -14,10 +14,11 @@
 // - the pixels handed to the canvases per tick, over whole runs, at most
 //   12,000 on average;
 // - the processor time the browser's processes take while a run goes, per
-//   second of the run, at most 3 times the desktop program's (with its X
-//   server's share), the two measured in turn in the same run, and beside
-//   them a page that does no more than change 100 pixels of one canvas at
-//   each tick (bench/floorpage/), what any animation costs the browser;
+//   second of the run, with no DevTools client connected, at most 3 times
+//   the desktop program's (with its X server's share), the two measured in
+//   turn in the same run, and beside them a page that does no more than
+//   change 100 pixels of one canvas at each tick (bench/floorpage/), what
+//   any animation costs the browser;
 // - no timer or animation frame pending while idle or paused.
 // It prints the figures and exits with 1 when a budget is exceeded.
 import assert from 'node:assert/strict';
@@ -29,7 +30,7 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { gzipSync } from 'node:zlib';
 
-import { fileUrl, openPage, serveSite, siteDir, startBrowser } from '../tests/web/browser.mjs';
+import { fileUrl, openPage, serveSite, siteDir, startBrowser, whileDetached } from '../tests/web/browser.mjs';
 
 const budgets = { siteBytes: 85 * 1024, firstFrameRatio: 1.8, forcedLayouts: 0, tickP99: 2, pixelsPerTick: 12000, runCpuRatio: 3 };
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -261,28 +262,37 @@ async function settle(browser) {
 }
 
 // Milliseconds of processor time per second over `seconds` of a run started
-// by the page's "Start": the browser's processes that show the page (the
-// browser, the GPU and utility processes, and the page's renderer), and all
-// of them, the renderers of the browser's own pages and other tabs included.
-async function pageRun(browser, url, seconds) {
-    const page = await openPage(browser, url, { clock: false });
+// by the page's "Start", in a browser of its own, measured with no DevTools
+// client connected: the browser's processes that show the page (the browser,
+// the GPU and utility processes, and the page's renderer), and all of them,
+// the renderers of the browser's own pages included.
+async function pageRun(url, seconds) {
+    const browser = await startBrowser();
     try {
+        const page = await openPage(browser, url, { clock: false });
+        // Settled first: a new browser's other renderers are still starting.
+        await settle(browser);
         const renderer = await pageRenderer(browser, page);
         await settle(browser);
         const tree = processTree(browser.process().pid);
         const own = tree.filter(({ pid, kind }) => kind !== 'renderer' || pid === renderer).map(({ pid }) => pid);
         const all = tree.map(({ pid }) => pid);
-        const [ownBefore, allBefore] = [secondsOf(own), secondsOf(all)];
-        const begin = performance.now();
         await page.click('#Start1');
-        await sleep(seconds * 1000);
-        const [ownAfter, allAfter] = [secondsOf(own), secondsOf(all)];
-        const elapsed = (performance.now() - begin) / 1000;
-        const state = await page.evaluate(() => document.documentElement.dataset.state);
+        const { result, again } = await whileDetached(browser, async () => {
+            const [ownBefore, allBefore] = [secondsOf(own), secondsOf(all)];
+            const begin = performance.now();
+            await sleep(seconds * 1000);
+            const [ownAfter, allAfter] = [secondsOf(own), secondsOf(all)];
+            const elapsed = (performance.now() - begin) / 1000;
+            return { page: (ownAfter - ownBefore) / elapsed * 1000, all: (allAfter - allBefore) / elapsed * 1000 };
+        });
+        const shown = (await again.pages()).find((each) => each.url() === page.url());
+        const state = await shown.evaluate(() => document.documentElement.dataset.state);
+        await again.disconnect();
         assert.equal(state, 'running', 'the run ended before it was measured');
-        return { page: (ownAfter - ownBefore) / elapsed * 1000, all: (allAfter - allBefore) / elapsed * 1000 };
+        return result;
     } finally {
-        await page.close();
+        await browser.close();
     }
 }
 
@@ -428,8 +438,8 @@ try {
         const runs = { desktop: [], page: [], floor: [] };
         for (let round = 0; round < runRounds; ++round) {
             runs.desktop.push(await desktopRun(desktopProgram, seconds));
-            runs.page.push(await pageRun(browser, site.url, seconds));
-            runs.floor.push(await pageRun(browser, floor.url, seconds));
+            runs.page.push(await pageRun(site.url, seconds));
+            runs.floor.push(await pageRun(floor.url, seconds));
         }
         const of = (list, key) => median(list.map((run) => run[key]));
         const desktop = of(runs.desktop, 'program') + of(runs.desktop, 'server');

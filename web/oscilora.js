@@ -61,7 +61,10 @@
         setText('opcje1_1', texts.motionChoice.opcje1_1);
         for (const [name, description] of Object.entries(texts.accessible))
             describe(byId(name), description);
+    }
 
+    // The dialogs' texts: none shows before the user has acted.
+    function showDialogTexts() {
         setText('errorBox_caption', texts.errorCaption);
         setText('errorBox_text', texts.thirdStartMessage);
         setText('errorBox_OK', texts.help.okButton);
@@ -1286,8 +1289,25 @@
         },
     };
 
-    // Each tool's shortcut works on the whole page, but under a modal window;
-    // the row below the window offers the same tools.
+    // The row below the window offers the tools.
+    function showToolLinks() {
+        const links = byId('toolLinks');
+        for (const entry of tools.entries) {
+            const link = document.createElement('button');
+            link.type = 'button';
+            link.id = `tools_${entry.id}`;
+            link.className = 'toollink';
+            link.textContent = entry.text;
+            link.setAttribute('aria-keyshortcuts', entry.shortcut.replace('Ctrl', 'Control'));
+            listen(link, 'click', () => toolCommands[entry.id]());
+            links.append(link);
+        }
+        byId('tools').hidden = false;
+    }
+
+    // The tools' dialog, menu and shortcuts, none of which shows before the
+    // user has acted. Each tool's shortcut works on the whole page, but
+    // under a modal window.
     function setUpTools() {
         const description = byId('wykres2_description');
         description.textContent = `${texts.accessible.wykres2.description} ${tools.chartHint}`;
@@ -1303,18 +1323,6 @@
             chartMenu.close(true);
             toolCommands[tool.id]();
         });
-        const links = byId('toolLinks');
-        for (const entry of tools.entries) {
-            const link = document.createElement('button');
-            link.type = 'button';
-            link.id = `tools_${entry.id}`;
-            link.className = 'toollink';
-            link.textContent = entry.text;
-            link.setAttribute('aria-keyshortcuts', entry.shortcut.replace('Ctrl', 'Control'));
-            listen(link, 'click', () => toolCommands[entry.id]());
-            links.append(link);
-        }
-        byId('tools').hidden = false;
     }
 
     // ---- Koniec ------------------------------------------------------------
@@ -1525,15 +1533,10 @@
         Object.assign(byId('wykres2_cursor').style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
     }
 
-    // The core compiled and started, once: its pictures drawn as the window
-    // opens (the pixels the first frame may already show), then the
-    // address's settings.
-    const coreWaits = new AbortController();
-
+    // The core compiled and started: its pictures drawn as the window opens
+    // (the pixels the first frame may already show), then the address's
+    // settings.
     function startCore() {
-        if (cycle !== null)
-            return;
-        coreWaits.abort();
         instantiateCore();
         cycle = new RunCycle();
         const fields = new Int32Array(HEAPU8.buffer, cycle.shownPictures(), 14);
@@ -1547,15 +1550,33 @@
         applyAddressSettings();
     }
 
-    // The first frame shows the start-up pictures the build drew, and the
-    // core starts once it is on the screen, or at once when the user acts
-    // first. An address with settings has the core set them before the
-    // first frame.
+    // The rest of the start-up, once: what the first frame does not show
+    // (the dialogs, the tools' menu and shortcuts, the dialogs' picture,
+    // which loads only now), then the core.
+    const startWaits = new AbortController();
+    let started = false;
+
+    function finishStart() {
+        if (started)
+            return;
+        started = true;
+        startWaits.abort();
+        showDialogTexts();
+        setUpDialogs();
+        setUpTools();
+        for (const image of document.querySelectorAll('img[loading="lazy"]'))
+            image.loading = 'eager';
+        startCore();
+    }
+
+    // The first frame shows the main window, with the start-up pictures the
+    // build drew; the rest of the start-up follows once it is on the screen,
+    // or at once when the user acts first. An address with settings has the
+    // core set them before the first frame.
     function start() {
         placeChartCursor();
         showTexts();
         setUpControls();
-        setUpDialogs();
         menu.setUp({
             Start1: Start1Click,
             Wyczy1: Wyczy1Click,
@@ -1568,15 +1589,15 @@
         keepTouchesInPlace();
         wykres1 = new PictureCanvas(byId('wykres1'));
         wykres2 = new PictureCanvas(byId('wykres2'));
-        setUpTools();
+        showToolLinks();
         if (window.location.search.length > 1) {
-            startCore();
+            finishStart();
         } else {
             wykres1.showStart(setup.startPictures[0]);
             wykres2.showStart(setup.startPictures[1]);
             applyState(startUpState);
             for (const type of ['pointerdown', 'keydown', 'click'])
-                listen(window, type, startCore, { capture: true, signal: coreWaits.signal });
+                listen(window, type, finishStart, { capture: true, signal: startWaits.signal });
         }
         listen(window, 'resize', fitToScreen);
         followPixelRatio();
@@ -1585,12 +1606,12 @@
             const ready = () => {
                 document.documentElement.dataset.ready = 'true';
             };
-            if (cycle !== null) {
+            if (started) {
                 ready();
                 return;
             }
             afterFirstPaint(() => {
-                startCore();
+                finishStart();
                 ready();
             });
         });

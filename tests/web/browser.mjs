@@ -80,6 +80,18 @@ export async function startBrowser({ ratio = null } = {}) {
     return browser;
 }
 
+// Runs during() with the browser's DevTools connection closed, as a user's
+// browser has none (a connected client has the browser report to it), then
+// connects again: the connection during() leaves, with during()'s result.
+// The browser's processes and pages go on meanwhile; close() still ends them.
+export async function whileDetached(browser, during) {
+    const endpoint = browser.wsEndpoint();
+    await browser.disconnect();
+    const result = await during();
+    const again = await puppeteer.connect({ browserWSEndpoint: endpoint, defaultViewport: null });
+    return { result, again };
+}
+
 const types = {
     '.html': 'text/html; charset=utf-8',
     '.css': 'text/css; charset=utf-8',

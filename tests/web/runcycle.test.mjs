@@ -52,8 +52,9 @@ describe('pictures as the desktop draws them', { skip: !nativePictures && 'OSCIL
 
 // Kept in the page at its first frame: what its canvases show, and whether
 // its core had been started (by the one WebAssembly instance the page makes).
-// With click, Start1 is clicked right then, before the core has started.
-function watchFirstFrame({ click }) {
+// With a first input, the user acts right then, before the rest of the
+// start-up: "click" clicks Start1, "shortcut" presses the measurements' Ctrl+M.
+function watchFirstFrame({ firstInput = null } = {}) {
     const Instance = WebAssembly.Instance;
     WebAssembly.Instance = function (...args) {
         window.coreStartedAt ??= performance.now();
@@ -68,8 +69,10 @@ function watchFirstFrame({ click }) {
                 const data = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
                 window.firstFrame[id] = btoa(Array.from(data, (byte) => String.fromCharCode(byte)).join(''));
             }
-            if (click)
+            if (firstInput === 'click')
                 document.getElementById('Start1').click();
+            else if (firstInput === 'shortcut')
+                document.body.dispatchEvent(new KeyboardEvent('keydown', { key: 'm', ctrlKey: true, bubbles: true }));
         }
         return mark(name, ...rest);
     };
@@ -77,7 +80,7 @@ function watchFirstFrame({ click }) {
 
 describe('the first frame, before the core has started', { skip: !nativePictures && 'OSCILORA_NATIVE_PICTURES not set' }, () => {
     test('shows the pictures the core draws at start-up, then the core starts', () => withPage({
-        init: `(${watchFirstFrame})({ click: false })`,
+        init: `(${watchFirstFrame})()`,
     }, async (page) => {
         const frame = await page.evaluate(() => window.firstFrame);
         assert.equal(frame.coreStarted, false);
@@ -89,12 +92,17 @@ describe('the first frame, before the core has started', { skip: !nativePictures
         assert.equal(await page.evaluate(() => document.documentElement.dataset.state), 'running');
     }));
 
-    test('a click that comes first starts the core and acts', () => withPage({
-        init: `(${watchFirstFrame})({ click: true })`,
-    }, async (page) => {
-        assert.equal(await page.evaluate(() => window.firstFrame.coreStarted), false);
-        assert.equal(await page.evaluate(() => document.documentElement.dataset.state), 'running');
-    }));
+    for (const [firstInput, outcome, expected] of [
+        ['click', () => document.documentElement.dataset.state, 'running'],
+        ['shortcut', () => document.getElementById('Pomiary').open, true],
+    ]) {
+        test(`a ${firstInput} that comes first finishes the start-up and acts`, () => withPage({
+            init: `(${watchFirstFrame})({ firstInput: '${firstInput}' })`,
+        }, async (page) => {
+            assert.equal(await page.evaluate(() => window.firstFrame.coreStarted), false);
+            assert.equal(await page.evaluate(outcome), expected);
+        }));
+    }
 });
 
 describe('states of the run cycle', () => {
