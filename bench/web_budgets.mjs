@@ -17,8 +17,9 @@
 //   second of the run, with no DevTools client connected, at most 3 times
 //   the desktop program's (with its X server's share), the two measured in
 //   turn in the same run, and beside them a page that does no more than
-//   change 100 pixels of one canvas at each tick (bench/floorpage/), what
-//   any animation costs the browser;
+//   change 100 pixels of each of two canvases of the pictures' sizes at
+//   each tick (bench/floorpage/), what animating the two pictures at all
+//   costs the browser;
 // - no timer or animation frame pending while idle or paused.
 // It prints the figures and exits with 1 when a budget is exceeded.
 import assert from 'node:assert/strict';
@@ -451,8 +452,8 @@ try {
         report('  the page / the desktop program alone', (of(runs.page, 'page') / of(runs.desktop, 'program')).toFixed(1));
         report('  the page / the desktop program and its X server', (of(runs.page, 'page') / desktop).toFixed(1),
             of(runs.page, 'page') <= budgets.runCpuRatio * desktop);
-        // What any animation costs this browser: the budget's reach.
-        report('  a page changing 100 px of one canvas a tick', perSecond(of(runs.floor, 'page')));
+        // What animating the two pictures at all costs this browser: the budget's reach.
+        report('  a page changing 100 px of each picture a tick', perSecond(of(runs.floor, 'page')));
         report('    / the desktop program and its X server', (of(runs.floor, 'page') / desktop).toFixed(1));
     } else if (wanted('run')) {
         report('a run: processor time beside the desktop program', `not measured: no ${desktopProgram}`, false);
