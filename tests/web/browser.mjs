@@ -82,7 +82,7 @@ export async function startBrowser({ ratio = null } = {}) {
 
 // Runs during() with the browser's DevTools connection closed, as a user's
 // browser has none (a connected client has the browser report to it), then
-// connects again: the connection during() leaves, with during()'s result.
+// connects again and gives back the new connection with during()'s result.
 // The browser's processes and pages go on meanwhile; close() still ends them.
 export async function whileDetached(browser, during) {
     const endpoint = browser.wsEndpoint();
