@@ -8,7 +8,8 @@
 //   screen), as painted, at most 1.8 times as late as that of a blank page
 //   with two filled canvases (bench/blankpage/), the two loaded in turn,
 //   medians of 15 loads;
-// - no layout or style recalculation forced by script before the first frame;
+// - no layout or style recalculation forced by script before the first frame
+//   (and beside it the time the page's script takes before that frame);
 // - one tick (the core and putImageData of what changed), at most 2 ms at the
 //   99th percentile;
 // - the pixels handed to the canvases per tick, over whole runs, at most
@@ -137,9 +138,12 @@ async function wholeRuns(page, settings, repetitions = 1) {
 
 const runSettings = [[5, 15, 0, 0], [15, 25, 100, 0], [10, 20, 50, 1]];
 
-// The layouts and style recalculations script forced before the page's first
-// frame, as Chromium's trace names them with the script that asked.
-async function forcedBeforeFirstFrame(browser, url) {
+// Before the page's first frame, as Chromium's trace shows it: the layouts
+// and style recalculations script forced, named with the script that asked,
+// and the milliseconds the page's script held the main thread (its run and
+// the callbacks it had called, timed with the trace's own cost in them: a
+// figure to compare between builds, steadier than the frame's time).
+async function traceFirstFrame(browser, url) {
     const page = await browser.newPage();
     await page.setViewport({ width: 800, height: 600, deviceScaleFactor: 1 });
     await page.tracing.start({ categories: ['devtools.timeline', 'blink.user_timing',
@@ -149,9 +153,15 @@ async function forcedBeforeFirstFrame(browser, url) {
     const events = JSON.parse(Buffer.from(await page.tracing.stop()).toString()).traceEvents;
     await page.close();
     const mark = events.find((event) => event.name === 'oscilora-first-frame');
-    return events.filter((event) => ['Layout', 'UpdateLayoutTree'].includes(event.name)
+    const forced = events.filter((event) => ['Layout', 'UpdateLayoutTree'].includes(event.name)
         && event.ts < mark.ts && event.args?.beginData?.stackTrace)
         .map((event) => `${event.name} from ${event.args.beginData.stackTrace[0]?.functionName || '(anonymous)'}`);
+    const script = events.filter((event) => ['EvaluateScript', 'FunctionCall'].includes(event.name)
+        && event.ph === 'X' && event.tid === mark.tid && event.ts < mark.ts);
+    // Outermost only: a callback may run inside the script's run.
+    const outermost = script.filter((event) => !script.some((other) => other !== event
+        && other.ts <= event.ts && other.ts + other.dur >= event.ts + event.dur));
+    return { forced, scriptMs: outermost.reduce((sum, event) => sum + event.dur, 0) / 1000 };
 }
 
 // The window as the page's script leaves it at the first frame, written out
@@ -402,9 +412,14 @@ try {
         }
         await staticSite.close();
         await rm(staticDir, { recursive: true, force: true });
-        const forced = await forcedBeforeFirstFrame(browser, plain.url);
-        report('layouts forced by script before the first frame', forced.length === 0 ? 'none' : forced.join(', '),
+        const traced = [];
+        for (let i = 0; i < 7; ++i)
+            traced.push(await traceFirstFrame(browser, fileUrl()));
+        const forced = traced.flatMap((trace) => trace.forced);
+        report('layouts forced by script before the first frame', forced.length === 0 ? 'none' : [...new Set(forced)].join(', '),
             forced.length <= budgets.forcedLayouts);
+        report('  the page\'s script before it, from a folder, traced (median of 7)',
+            ms(median(traced.map((trace) => trace.scriptMs))));
     }
     if (wanted('tick')) {
         // One tick, over whole runs of several settings. The same runs are
