@@ -7,7 +7,9 @@
     const byId = (id) => document.getElementById(id);
     // What the page needs from the core from its start: its texts, ranges,
     // first value labels and limits, which the build writes into this script
-    // as pageSetupText (web/pagetexts.h).
+    // as pageSetupText (web/pagetexts.h). The windows' texts, the sliders'
+    // parts and first values and the tool links are already in the page
+    // (web/filledpage.mjs).
     const setup = JSON.parse(pageSetupText);
     const texts = setup.texts;
 
@@ -42,51 +44,6 @@
     function describe(element, description) {
         element.setAttribute('aria-label', description.name);
         element.setAttribute('aria-description', description.description);
-    }
-
-    function showTexts() {
-        document.title = texts.title;
-        setText('Form1_caption', texts.title);
-        for (const [name, caption] of Object.entries(texts.captions)) {
-            const element = byId(name);
-            if (element instanceof HTMLTextAreaElement)
-                element.value = caption;
-            else
-                element.textContent = caption;
-        }
-        for (const [name, caption] of Object.entries(texts.menu))
-            setText(name, caption);
-        setText('opcje1_caption', texts.motionChoice.opcje1);
-        setText('opcje1_0', texts.motionChoice.opcje1_0);
-        setText('opcje1_1', texts.motionChoice.opcje1_1);
-        for (const [name, description] of Object.entries(texts.accessible))
-            describe(byId(name), description);
-    }
-
-    // The dialogs' texts: none shows before the user has acted.
-    function showDialogTexts() {
-        setText('errorBox_caption', texts.errorCaption);
-        setText('errorBox_text', texts.thirdStartMessage);
-        setText('errorBox_OK', texts.help.okButton);
-
-        const help = texts.help;
-        for (const form of ['form2', 'form3']) {
-            setText(`${form}_OKButton`, help.okButton);
-            setText(`${form}_StaticText8`, help.freeware);
-        }
-        setText('form3_caption', help.descriptionCaption);
-        setText('form3_StaticText1', help.programTitle);
-        setText('form3_StaticText2', help.seriesLabel);
-        setText('form3_Label3', help.copyrightNotice);
-        const link = byId('form3_Label2');
-        link.textContent = help.homePageAddress;
-        link.href = help.homePageLink;
-        link.title = help.linkHint;
-        setText('form2_caption', help.aboutCaption);
-        setText('form2_StaticText1', help.seriesLabel);
-        setText('form2_StaticText2', help.programTitle);
-        setText('form2_Label2', help.copyrightNotice);
-        byId('form2_Memo1').value = help.termsOfUse.join('\n');
     }
 
     // ---- Controls ----------------------------------------------------------
@@ -136,25 +93,11 @@
             this.minimum = range.minimum;
             this.maximum = range.maximum;
             this.value = range.minimum;
-            element.setAttribute('aria-valuemin', String(range.minimum));
-            element.setAttribute('aria-valuemax', String(range.maximum));
-            element.setAttribute('aria-valuenow', String(range.minimum));
             this.held = null;
 
-            const arrow = (direction) => {
-                const part = document.createElement('div');
-                part.className = `arrow ${direction}`;
-                part.setAttribute('aria-hidden', 'true');
-                return part;
-            };
-            const down = arrow('down');
-            this.track = document.createElement('div');
-            this.track.className = 'track';
-            this.thumb = document.createElement('div');
-            this.thumb.className = 'thumb';
-            this.track.append(this.thumb);
-            const up = arrow('up');
-            element.append(down, this.track, up);
+            const [down, track, up] = element.children;
+            this.track = track;
+            this.thumb = track.firstElementChild;
             // The track's width in the window's pixels, fixed by the style
             // sheet; read once the page is laid out (measureTrack).
             this.trackWidth = null;
@@ -411,16 +354,6 @@
         dlugosc = new ScrollBar(byId('dlugosc'), ranges.dlugosc, dlugoscChange);
         wychyl = new ScrollBar(byId('wychyl'), ranges.wychyl, wychylChange);
         opcje1 = new RadioGroup(byId('opcje1'), opcje1Click);
-
-        // The value labels show their first texts at their design positions.
-        for (const [bar, label, shown] of [[dlugosc, 'lwah', setup.values.dlugosc],
-            [wychyl, 'theta', setup.values.wychyl],
-            [tlumienie, 'Label4', setup.values.tlumienie]]) {
-            setText(label, shown.text);
-            describeSlider(bar, shown);
-        }
-        for (const box of document.querySelectorAll('#client textarea'))
-            box.maxLength = setup.captionMaxLength;
     }
 
     // ---- Menu bar (the WAI-ARIA menubar pattern) ---------------------------
@@ -918,8 +851,6 @@
 
         setUp() {
             this.dialog = byId('Pomiary');
-            setText('Pomiary_caption', tools.measurementsTitle);
-            setText('Pomiary_empty', tools.noRuns);
             listen(this.dialog, 'close', () => {
                 measurementsOpen = false;
                 this.t = null;
@@ -1291,17 +1222,8 @@
 
     // The row below the window offers the tools.
     function showToolLinks() {
-        const links = byId('toolLinks');
-        for (const entry of tools.entries) {
-            const link = document.createElement('button');
-            link.type = 'button';
-            link.id = `tools_${entry.id}`;
-            link.className = 'toollink';
-            link.textContent = entry.text;
-            link.setAttribute('aria-keyshortcuts', entry.shortcut.replace('Ctrl', 'Control'));
-            listen(link, 'click', () => toolCommands[entry.id]());
-            links.append(link);
-        }
+        for (const entry of tools.entries)
+            listen(byId(`tools_${entry.id}`), 'click', () => toolCommands[entry.id]());
         byId('tools').hidden = false;
     }
 
@@ -1561,7 +1483,6 @@
             return;
         started = true;
         startWaits.abort();
-        showDialogTexts();
         setUpDialogs();
         setUpTools();
         for (const image of document.querySelectorAll('img[loading="lazy"]'))
@@ -1575,7 +1496,6 @@
     // core set them before the first frame.
     function start() {
         placeChartCursor();
-        showTexts();
         setUpControls();
         menu.setUp({
             Start1: Start1Click,

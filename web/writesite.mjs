@@ -5,7 +5,8 @@
 // it (SETUP_JS, run under node). The page: the template with the style sheet
 // inside it, followed by the faces, colours and controls' places the setup
 // gives, so that the first frame waits for one file fewer and lays the
-// window out with no script; the style's hash goes into the page's
+// window out with no script, and with the windows' texts and controls
+// written in (web/filledpage.mjs); the style's hash goes into the page's
 // Content-Security-Policy, which allows that style alone.
 //   node writesite.mjs CORE_JS CORE_WASM SETUP_JS PAGE_JS TEMPLATE STYLE SITE_DIR
 // Terser comes from Debian's package: run with NODE_PATH=/usr/share/nodejs.
@@ -14,6 +15,8 @@ import { createHash } from 'node:crypto';
 import { readFile, writeFile } from 'node:fs/promises';
 import { createRequire } from 'node:module';
 import path from 'node:path';
+
+import { fillPage } from './filledpage.mjs';
 
 const { minify } = createRequire(import.meta.url)('terser');
 
@@ -77,10 +80,12 @@ const bytes = await readFile(coreBinary);
 // Checked here: the page would stop at a text it cannot parse.
 const setupText = execFileSync(process.execPath, [setupScript], { encoding: 'utf8' });
 const setup = JSON.parse(setupText);
-// The setup as a string for JSON.parse, which reads it faster than a literal.
-// The faces and colours are the page's style alone.
+// The faces and colours are the page's style alone; the windows' texts
+// stand in the page. The rest goes into the script as a string for
+// JSON.parse, which reads it faster than a literal.
 const { style: faces, ...pageSetup } = setup;
-const script = `(function(){var coreBinary=${byteString(bytes)};var pageSetupText=${JSON.stringify(JSON.stringify(pageSetup))};${minified.code}}());\n`;
+const { page: filledTemplate, scriptSetup } = fillPage(await readFile(template, 'utf8'), pageSetup);
+const script = `(function(){var coreBinary=${byteString(bytes)};var pageSetupText=${JSON.stringify(JSON.stringify(scriptSetup))};${minified.code}}());\n`;
 // A byte order mark: the browser reads the script as UTF-8 whatever charset
 // a server names for it, so every character stands for its byte.
 await writeFile(path.join(siteDir, 'oscilora.js'), `\ufeff${script}`, 'utf8');
@@ -89,7 +94,7 @@ const style = `${await readFile(styleSheet, 'utf8')}\n/* Written from the progra
 if (/<\/style/i.test(style))
     fail('the style holds </style, which would end it in the page');
 const hash = `'sha256-${createHash('sha256').update(style, 'utf8').digest('base64')}'`;
-let page = await readFile(template, 'utf8');
+let page = filledTemplate;
 for (const [from, to] of [['<link rel="stylesheet" href="oscilora.css">', `<style>${style}</style>`],
     ["'sha256-STYLE'", hash]]) {
     if (page.split(from).length !== 2)
