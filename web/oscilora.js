@@ -5,11 +5,11 @@
 
 (function () {
     const byId = (id) => document.getElementById(id);
-    // What the page needs from the core from its start: its texts, ranges,
-    // first value labels and limits, which the build writes into this script
-    // as pageSetupText (web/pagetexts.h). The windows' texts, the sliders'
-    // parts and first values and the tool links are already in the page
-    // (web/filledpage.mjs).
+    // What the page needs from the core from its start: the texts it shows
+    // later, the sliders' ranges, the layout, the run states and the start-up
+    // pictures, which the build writes into this script as pageSetupText
+    // (web/pagetexts.h). The windows' texts, the sliders' parts and first
+    // values and the tool links are already in the page (web/filledpage.mjs).
     const setup = JSON.parse(pageSetupText);
     const texts = setup.texts;
 
