@@ -145,6 +145,13 @@ if [ "$(stat -c %a "$work/dane.csv") $(stat -c %a "$work/limited.csv")" != "640 
     echo "FAIL: permissions $(stat -c %a "$work/dane.csv") of a new file, $(stat -c %a "$work/limited.csv") of one replaced" >&2
     failed=1
 fi
+# A link is followed to the file it names, which is replaced; the link stays.
+ln -s limited.csv "$work/link.csv"
+"$program" --csv="$work/link.csv" --dlugosc=12 --ruch=1 || { echo "FAIL: --csv=LINK" >&2; failed=1; }
+if [ ! -L "$work/link.csv" ] || ! cmp -s "$work/limited.csv" "$work/dane.csv"; then
+    echo "FAIL: the link was not followed to its file" >&2
+    failed=1
+fi
 "$program" --csv=- --dlugosc=12 --ruch=1 >"$work/stdout.csv"
 "$program" --csv=- >"$work/default.csv"
 if ! cmp -s "$work/dane.csv" "$work/stdout.csv"; then
