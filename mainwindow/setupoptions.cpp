@@ -61,9 +61,12 @@ const ToolkitOption *toolkitOption(std::string_view name, bool withEquals)
     return nullptr;
 }
 
-// The program's own names besides the settings.
+// The program's own names besides the settings; the last three only on the command line.
 constexpr std::string_view startName = "start";
-constexpr std::string_view commandLineNames[] = {"csv", "pomiary", "help"};
+constexpr std::string_view csvName = "csv";
+constexpr std::string_view pomiaryName = "pomiary";
+constexpr std::string_view helpName = "help";
+constexpr std::string_view commandLineNames[] = {csvName, pomiaryName, helpName};
 
 bool isSetting(std::string_view name)
 {
@@ -138,11 +141,11 @@ public:
         else if (m_source == Source::Address)
             fail(u"Nieznany parametr " + quotedInput(name) + u" w adresie. Adres przyjmuje parametry: "
                  + addressNames() + u".");
-        else if (name == "pomiary")
+        else if (name == pomiaryName)
             m_result.setup.printMeasurements = flag(name, value);
-        else if (name == "help")
+        else if (name == helpName)
             m_result.setup.help = true;
-        else if (name == "csv")
+        else if (name == csvName)
             csv(value);
         else
             fail(u"Nieznana opcja " + quotedInput(withDashes("--", name)) + u". " + std::u16string(seeHelp));
@@ -285,8 +288,8 @@ SetupResult parseCommandLine(const std::vector<std::string_view> &arguments)
         // "--dlugosc 8" as well as "--dlugosc=8", "--start 0" as well as "--start=0".
         if (!value && i + 1 < arguments.size()) {
             const std::string_view next = arguments[i + 1];
-            const bool needsValue = name == "csv" || isSetting(name);
-            const bool flagValue = (name == startName || name == "pomiary") && (next == "0" || next == "1");
+            const bool needsValue = name == csvName || isSetting(name);
+            const bool flagValue = (name == startName || name == pomiaryName) && (next == "0" || next == "1");
             if ((needsValue && !next.starts_with("--")) || flagValue)
                 value = arguments[++i];
         }
