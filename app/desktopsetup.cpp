@@ -156,6 +156,12 @@ ConnectionGuard::~ConnectionGuard()
                           message.text);
 }
 
+bool windowsSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && !platform.startsWith(u"minimal");
+}
+
 void installQtTranslations(QCoreApplication &application)
 {
     auto *translator = new QTranslator(&application);

@@ -39,6 +39,10 @@ public:
 // fewer than 16 bits per pixel, where Qt cannot paint a window (it would crash).
 bool screenDeepEnough();
 
+// After it: whether the platform shows windows to someone; offscreen and
+// minimal show them to nobody, so a box there would wait for good.
+bool windowsSeen();
+
 // After it: Qt's own texts (the text boxes' context menus, standard buttons)
 // in Polish, like the rest of the interface, whatever the system locale.
 void installQtTranslations(QCoreApplication &application);

@@ -15,7 +15,8 @@ int main(int argc, char *argv[])
         // Started from a launcher, standard error goes where nobody looks: a
         // wrong option is shown in a box as well, when there is a display.
         if (!options.usageError.empty() && desktopsetup::displayNamed()) {
-            if (const std::unique_ptr<QApplication> application = createApplication(argc, argv)) {
+            const std::unique_ptr<QApplication> application = createApplication(argc, argv);
+            if (application && desktopsetup::windowsSeen()) {
                 // Non-breaking hyphens: the box wraps its text, and "--tlumienie"
                 // must not break after its dashes.
                 showErrorMessage(toQString(options.usageError).replace(u'-', QChar(0x2011)));

@@ -58,6 +58,17 @@ for entry in "${cases[@]}"; do
     fi
 done
 
+# Where windows are seen by nobody, a wrong option shows no box to wait on.
+code=0
+QT_QPA_PLATFORM=offscreen timeout 60 "$program" --dlugosc=99 >/dev/null 2>"$work/err" </dev/null || code=$?
+if [ "$code" != 2 ] || ! grep -qF "Opcja --dlugosc" "$work/err"; then
+    echo "FAIL: a wrong option on the offscreen platform: status $code" >&2
+    cat "$work/err" >&2
+    failed=1
+else
+    echo "PASS: a wrong option on the offscreen platform"
+fi
+
 if [ -e "$work/B.csv" ]; then
     echo "FAIL: a wrong option still wrote the CSV" >&2
     failed=1
