@@ -1,8 +1,11 @@
 #include "app/commandline.h"
 
+#include "app/replacefile.h"
+#include "app/writeerror.h"
 #include "mainwindow/chartexport.h"
 #include "mainwindow/headlessrun.h"
 #include "mainwindow/measurementtable.h"
+#include "mainwindow/quotedinput.h"
 #include "mainwindow/toolstexts.h"
 #include "mainwindow/utf8text.h"
 
@@ -17,27 +20,23 @@ namespace {
 constexpr int usageStatus = 2;
 constexpr int writeErrorStatus = 1;
 
-void printError(const std::string &text)
+void printError(std::u16string_view text)
 {
-    const std::string line = "oscilora: " + text + "\n";
+    const std::string line = "oscilora: " + toUtf8(text) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-bool writeAll(std::FILE *file, const std::string &bytes)
+// Writes to the file, or to standard output for "-"; false after the message.
+bool written(const std::string &target, std::string_view bytes)
 {
-    return std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
-}
-
-// The CSV to a file, or to standard output for "-".
-bool writeCsv(const std::string &target, const std::string &csv)
-{
-    if (target == "-")
-        return writeAll(stdout, csv);
-    std::FILE *file = std::fopen(target.c_str(), "wb");
-    if (file == nullptr)
-        return false;
-    const bool written = writeAll(file, csv);
-    return std::fclose(file) == 0 && written;
+    const bool toStandardOutput = target == "-";
+    const int error = toStandardOutput ? writeStandardOutput(bytes) : replaceFile(target, bytes);
+    if (error == 0)
+        return true;
+    const std::u16string where = toStandardOutput ? std::u16string(u"Nie można pisać na standardowe wyjście")
+                                                  : std::u16string(toolstexts::cannotWrite) + escapedInput(target);
+    printError(where + u" (" + writeErrorCause(error) + u")");
+    return false;
 }
 
 } // namespace
@@ -46,26 +45,20 @@ CommandLineOutcome handleCommandLine(int argc, const char *const argv[])
 {
     const SetupResult parsed = parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
-        printError(toUtf8(parsed.error));
-        return {{}, usageStatus};
+        printError(parsed.error);
+        return {{}, usageStatus, parsed.error};
     }
     const Setup &setup = parsed.setup;
-    if (setup.help) {
-        writeAll(stdout, toUtf8(usageText()));
-        return {setup, 0};
-    }
+    if (setup.help)
+        return {setup, written("-", toUtf8(usageText())) ? 0 : writeErrorStatus, {}};
     if (!setup.csvFile && !setup.printMeasurements)
-        return {setup, std::nullopt};
+        return {setup, std::nullopt, {}};
 
     const ChartRuns runs = wholeRun(setup.settings);
-    if (setup.csvFile && !writeCsv(*setup.csvFile, csvText(runs))) {
-        printError(toUtf8(toolstexts::cannotWrite) + *setup.csvFile);
-        return {setup, writeErrorStatus};
-    }
+    if (setup.csvFile && !written(*setup.csvFile, csvText(runs)))
+        return {setup, writeErrorStatus, {}};
     if (setup.printMeasurements
-        && !writeAll(stdout, toUtf8(plainText(measurementTable(runs, toolstexts::decimalPoint))))) {
-        printError(toUtf8(toolstexts::cannotWrite) + "-");
-        return {setup, writeErrorStatus};
-    }
-    return {setup, 0};
+        && !written("-", toUtf8(plainText(measurementTable(runs, toolstexts::decimalPoint)))))
+        return {setup, writeErrorStatus, {}};
+    return {setup, 0, {}};
 }

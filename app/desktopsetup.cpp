@@ -1,6 +1,8 @@
 #include "app/desktopsetup.h"
 
+#include "help/qt/toqstring.h"
 #include "help/qt/userenvironment.h"
+#include "mainwindow/quotedinput.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -15,10 +17,6 @@
 
 namespace desktopsetup {
 
-namespace {
-
-// The platforms that need a display server; any other one chosen in
-// QT_QPA_PLATFORM (offscreen, vnc, ...) finds its own output.
 bool displayNamed()
 {
     const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
@@ -29,13 +27,15 @@ bool displayNamed()
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
 }
 
+namespace {
+
 // "DISPLAY=:99", and so on for each variable that tells Qt where to show windows.
 QString displaysTried()
 {
     QStringList tried;
     for (const char *variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"}) {
         if (!qEnvironmentVariableIsEmpty(variable))
-            tried << QLatin1String(variable) + u'=' + qEnvironmentVariable(variable);
+            tried << QLatin1String(variable) + u'=' + toQString(escapedInput(qgetenv(variable).toStdString()));
     }
     return tried.join(QStringLiteral(", "));
 }
@@ -55,13 +55,47 @@ std::mutex heldMutex;
 std::vector<HeldMessage> heldMessages;
 QtMessageHandler previousHandler = nullptr;
 
+// The text between the first two quotation marks after `after` in one of
+// Qt's messages, or a null string.
+QString quotedAfter(const QString &message, QLatin1StringView after)
+{
+    const qsizetype start = message.indexOf(after);
+    const qsizetype open = start < 0 ? -1 : message.indexOf(u'"', start + after.size());
+    const qsizetype close = open < 0 ? -1 : message.indexOf(u'"', open + 1);
+    return close < 0 ? QString() : message.mid(open + 1, close - open - 1);
+}
+
+// Qt's last word when no platform could start, which it aborts right after:
+// a platform it has no plugin for is named, with the ones it has; otherwise
+// the display could not be reached.
+QString noPlatformLine(const QString &fatal)
+{
+    QString unknownPlatform;
+    {
+        const std::lock_guard lock(heldMutex);
+        for (const HeldMessage &message : heldMessages) {
+            if (unknownPlatform.isNull())
+                unknownPlatform = quotedAfter(message.text, QLatin1StringView("Could not find the Qt platform plugin"));
+        }
+    }
+    if (unknownPlatform.isNull())
+        return QStringLiteral("nie można połączyć się z ekranem graficznym (próbowano: %1)").arg(displaysTried());
+    const QString line = QStringLiteral("nie ma platformy graficznej %1")
+                             .arg(toQString(quotedInput(unknownPlatform.toStdString())));
+    const QLatin1StringView available("Available platform plugins are: ");
+    const qsizetype list = fatal.indexOf(available);
+    if (list < 0)
+        return line;
+    QString names = fatal.mid(list + available.size()).trimmed();
+    if (names.endsWith(u'.'))
+        names.chop(1);
+    return line + QStringLiteral(" (dostępne: %1)").arg(toQString(escapedInput(names.toStdString())));
+}
+
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    // Qt's last word when no platform could start: it aborts right after.
     if (type == QtFatalMsg) {
-        const QString line = QStringLiteral("oscilora: nie można połączyć się z ekranem graficznym "
-                                            "(próbowano: %1)\n")
-                                 .arg(displaysTried());
+        const QString line = QStringLiteral("oscilora: ") + noPlatformLine(text) + u'\n';
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::_Exit(noDisplayStatus);
     }
@@ -120,6 +154,12 @@ ConnectionGuard::~ConnectionGuard()
                           QMessageLogContext(message.file, message.line, message.function,
                                              message.category),
                           message.text);
+}
+
+bool windowsSeen()
+{
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && !platform.startsWith(u"minimal");
 }
 
 void installQtTranslations(QCoreApplication &application)

@@ -9,6 +9,11 @@ namespace desktopsetup {
 // cannot be reached or one that cannot show it (1 is the status of "Koniec").
 inline constexpr int noDisplayStatus = 2;
 
+// Whether a graphical display is named: the platforms that need a display
+// server have one in DISPLAY or WAYLAND_DISPLAY; any other one chosen in
+// QT_QPA_PLATFORM (offscreen, vnc, ...) finds its own output.
+bool displayNamed();
+
 // Before the application object: false, after one line on standard error, when
 // no graphical display is named (Qt would abort). Also fixes the rules
 // that have to be in place before that object: the windows are laid out in
@@ -17,8 +22,9 @@ bool prepare();
 
 // While it lives, around the creation of the application object: when Qt
 // cannot connect to the display it chose, the program ends with noDisplayStatus
-// after one line on standard error naming what it tried, instead of Qt's own
-// English text and an abort. Qt's other messages in that time are passed on
+// after one line on standard error naming what it tried (or the platform
+// asked for, when Qt has none of that name), instead of Qt's own English text
+// and an abort. Qt's other messages in that time are passed on
 // when it ends.
 class ConnectionGuard {
 public:
@@ -32,6 +38,10 @@ public:
 // After it: false, after one line on standard error, when the screen shows
 // fewer than 16 bits per pixel, where Qt cannot paint a window (it would crash).
 bool screenDeepEnough();
+
+// After it: whether the platform shows windows to someone; offscreen and
+// minimal show them to nobody, so a box there would wait for good.
+bool windowsSeen();
 
 // After it: Qt's own texts (the text boxes' context menus, standard buttons)
 // in Polish, like the rest of the interface, whatever the system locale.

@@ -1,5 +1,6 @@
 #include "mainwindow/setupoptions.h"
 
+#include "mainwindow/quotedinput.h"
 #include "mainwindow/sliderranges.h"
 #include "mainwindow/utf8text.h"
 
@@ -25,32 +26,88 @@ constexpr std::array<SettingOption, 4> settingOptions{{
     {sliderranges::ruch, &MotionSettings::ruch, u"0 ruch drgający tłumiony, 1 ruch pełzający"},
 }};
 
-// The toolkit's own options, which it also takes with two dashes.
-constexpr std::string_view toolkitOptions[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "reverse", "session", "display", "geometry", "style", "stylesheet", "widgetcount",
-    "nograb", "dograb", "sync", "title", "name", "qmljsdebugger",
+// How a toolkit option takes its value: none, in the next word
+// ("-platform xcb"), after '=' ("-qmljsdebugger=port"), or either way.
+enum class ValueForm { None, NextWord, AfterEquals, Either };
+
+struct ToolkitOption {
+    std::string_view name;
+    ValueForm form;
 };
+
+// The options QGuiApplication and QApplication document; Qt also takes them
+// with two dashes.
+constexpr ToolkitOption toolkitOptions[] = {
+    {"platform", ValueForm::NextWord},        {"platformpluginpath", ValueForm::NextWord},
+    {"platformtheme", ValueForm::NextWord},   {"plugin", ValueForm::NextWord},
+    {"qwindowgeometry", ValueForm::NextWord}, {"qwindowicon", ValueForm::NextWord},
+    {"qwindowtitle", ValueForm::NextWord},    {"session", ValueForm::NextWord},
+    {"display", ValueForm::NextWord},         {"geometry", ValueForm::NextWord},
+    {"style", ValueForm::Either},             {"stylesheet", ValueForm::Either},
+    {"qmljsdebugger", ValueForm::AfterEquals}, {"reverse", ValueForm::None},
+    {"widgetcount", ValueForm::None},
+};
+
+// The toolkit's option named so, given with '=' or without, or null.
+const ToolkitOption *toolkitOption(std::string_view name, bool withEquals)
+{
+    for (const ToolkitOption &option : toolkitOptions) {
+        if (option.name != name)
+            continue;
+        const bool fits = withEquals ? option.form == ValueForm::AfterEquals || option.form == ValueForm::Either
+                                     : option.form != ValueForm::AfterEquals;
+        return fits ? &option : nullptr;
+    }
+    return nullptr;
+}
+
+// The program's own names besides the settings; the last three only on the command line.
+constexpr std::string_view startName = "start";
+constexpr std::string_view csvName = "csv";
+constexpr std::string_view pomiaryName = "pomiary";
+constexpr std::string_view helpName = "help";
+constexpr std::string_view commandLineNames[] = {csvName, pomiaryName, helpName};
+
+bool isSetting(std::string_view name)
+{
+    return std::any_of(settingOptions.begin(), settingOptions.end(),
+                       [name](const SettingOption &setting) { return setting.range.name == name; });
+}
+
+bool isOwnOption(std::string_view name)
+{
+    return isSetting(name) || name == startName
+           || std::find(std::begin(commandLineNames), std::end(commandLineNames), name) != std::end(commandLineNames);
+}
 
 std::u16string text(std::string_view utf8)
 {
     return fromUtf8(utf8);
 }
 
-// The value as typed, shortened so that a message stays one line.
-std::u16string shownValue(std::string_view value)
-{
-    constexpr std::size_t longest = 40;
-    std::u16string shown = fromUtf8(value.substr(0, longest));
-    if (value.size() > longest)
-        shown += u"…";
-    return u"„" + shown + u"”";
-}
-
 std::u16string optionName(Source source, std::string_view name)
 {
     return source == Source::CommandLine ? u"Opcja --" + text(name) : u"Parametr " + text(name) + u" w adresie";
 }
+
+// "dlugosc, wychyl, tlumienie, ruch, start": the names an address takes.
+std::u16string addressNames()
+{
+    std::u16string names;
+    for (const SettingOption &option : settingOptions)
+        names += text(option.range.name) + u", ";
+    return names + text(startName);
+}
+
+// "--name" as typed.
+std::string withDashes(std::string_view dashes, std::string_view name)
+{
+    std::string option(dashes);
+    option.append(name);
+    return option;
+}
+
+constexpr std::u16string_view seeHelp = u"Opcje programu pokazuje: oscilora --help";
 
 std::optional<int> wholeNumber(std::string_view value)
 {
@@ -79,18 +136,36 @@ public:
                 return;
             }
         }
-        if (name == "start")
+        if (name == startName)
             m_result.setup.start = flag(name, value);
         else if (m_source == Source::Address)
-            return;  // an address may carry names of others
-        else if (name == "pomiary")
+            fail(u"Nieznany parametr " + quotedInput(name) + u" w adresie. Adres przyjmuje parametry: "
+                 + addressNames() + u".");
+        else if (name == pomiaryName)
             m_result.setup.printMeasurements = flag(name, value);
-        else if (name == "help")
+        else if (name == helpName)
             m_result.setup.help = true;
-        else if (name == "csv")
+        else if (name == csvName)
             csv(value);
-        else if (std::find(std::begin(toolkitOptions), std::end(toolkitOptions), name) == std::end(toolkitOptions))
-            fail(u"Nieznana opcja „--" + text(name) + u"”. " + u"Opcje programu pokazuje: oscilora --help");
+        else
+            fail(u"Nieznana opcja " + quotedInput(withDashes("--", name)) + u". " + std::u16string(seeHelp));
+    }
+
+    // One of the program's options given with one dash, or another name with
+    // one dash that is not the toolkit's.
+    void singleDash(std::string_view name)
+    {
+        std::u16string message = u"Nieznana opcja " + quotedInput(withDashes("-", name)) + u".";
+        if (isOwnOption(name))
+            message += u" Opcje programu mają dwa myślniki: --" + text(name) + u".";
+        fail(message + u" " + std::u16string(seeHelp));
+    }
+
+    // A word that is no option nor an option's value.
+    void stray(std::string_view word)
+    {
+        fail(u"Nieoczekiwany argument " + quotedInput(word) + u": program przyjmuje tylko opcje. "
+             + std::u16string(seeHelp));
     }
 
     SetupResult result() const { return m_result; }
@@ -107,7 +182,7 @@ private:
                                  + text(std::to_string(option.range.minimum)) + u" do "
                                  + text(std::to_string(option.range.maximum)) + u" (" + std::u16string(option.meaning)
                                  + u")";
-        message += value ? u", a podano " + shownValue(*value) + u"." : u", a nie podano wartości.";
+        message += value ? u", a podano " + quotedInput(*value) + u"." : u", a nie podano wartości.";
         fail(message);
     }
 
@@ -117,7 +192,7 @@ private:
             return true;
         if (*value == "0")
             return false;
-        fail(optionName(m_source, name) + u" przyjmuje wartość 0 lub 1, a podano " + shownValue(*value) + u".");
+        fail(optionName(m_source, name) + u" przyjmuje wartość 0 lub 1, a podano " + quotedInput(*value) + u".");
         return false;
     }
 
@@ -189,23 +264,36 @@ SetupResult parseCommandLine(const std::vector<std::string_view> &arguments)
     Parser parser(Source::CommandLine);
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
-        if (!argument.starts_with("--") || argument.size() == 2)
-            continue;  // the toolkit's own, with one dash, or their values
-        const std::string_view option = argument.substr(2);
-        const std::size_t equals = option.find('=');
-        if (equals != std::string_view::npos) {
-            parser.take(option.substr(0, equals), option.substr(equals + 1));
+        const std::size_t dashes = argument.starts_with("--") ? 2 : argument.starts_with('-') ? 1 : 0;
+        const std::string_view option = argument.substr(dashes);
+        if (dashes == 0 || option.empty()) {
+            parser.stray(argument);
             continue;
         }
-        // "--dlugosc 8" as well as "--dlugosc=8" for the options that need a value.
-        const bool needsValue = option == "csv" || std::any_of(settingOptions.begin(), settingOptions.end(),
-                                                               [option](const SettingOption &setting) {
-                                                                   return setting.range.name == option;
-                                                               });
-        if (needsValue && i + 1 < arguments.size() && !arguments[i + 1].starts_with("--"))
-            parser.take(option, arguments[++i]);
-        else
-            parser.take(option, std::nullopt);
+        const std::size_t equals = option.find('=');
+        const std::string_view name = option.substr(0, equals);
+        std::optional<std::string_view> value;
+        if (equals != std::string_view::npos)
+            value = option.substr(equals + 1);
+        if (const ToolkitOption *toolkit = toolkitOption(name, value.has_value())) {
+            // Qt takes the next word as the value, whatever it is.
+            if (!value && (toolkit->form == ValueForm::NextWord || toolkit->form == ValueForm::Either))
+                ++i;
+            continue;
+        }
+        if (dashes == 1) {
+            parser.singleDash(name);
+            continue;
+        }
+        // "--dlugosc 8" as well as "--dlugosc=8", "--start 0" as well as "--start=0".
+        if (!value && i + 1 < arguments.size()) {
+            const std::string_view next = arguments[i + 1];
+            const bool needsValue = name == csvName || isSetting(name);
+            const bool flagValue = (name == startName || name == pomiaryName) && (next == "0" || next == "1");
+            if ((needsValue && !next.starts_with("--")) || flagValue)
+                value = arguments[++i];
+        }
+        parser.take(name, value);
     }
     return parser.result();
 }
@@ -252,7 +340,8 @@ std::u16string usageText()
            u"Ustawienia (jak suwaki i wybór ruchu w oknie):\n"
            u"  --dlugosc=D     długość wahadła w decymetrach, od 5 do 15 (domyślnie 5)\n"
            u"  --wychyl=A      amplituda początkowa w stopniach, od 15 do 25 (domyślnie 15)\n"
-           u"  --tlumienie=T   tłumienie, od 0 do 100 (domyślnie 0)\n"
+           u"  --tlumienie=T   tłumienie, od 0 do 100 (domyślnie 0): stosunek β/ω₀ wynosi\n"
+           u"                  T/100 przy --ruch=0, (3T+200)/100 przy --ruch=1\n"
            u"  --ruch=M        0 ruch drgający tłumiony, 1 ruch pełzający (domyślnie 0)\n"
            u"  --start         od razu rozpoczyna pierwszy przebieg\n"
            u"\n"

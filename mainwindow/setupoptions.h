@@ -25,12 +25,13 @@ struct SetupResult {
     std::u16string error;  // empty when every option was right; then names the option and its range
 };
 
-// The command's arguments without the program's name. Arguments that are not
-// ours (the toolkit's own, such as -platform) are passed over; an unknown
-// "--name" is an error.
+// The command's arguments without the program's name. The toolkit's own
+// options (-platform xcb, -style=fusion, as Qt documents them) are passed
+// over; any other word is an error: an unknown "--name", one of ours with one
+// dash (the message suggests two), a word that is no option's value.
 SetupResult parseCommandLine(const std::vector<std::string_view> &arguments);
-// A page's query string, with or without its leading '?'. Unknown names are
-// passed over, as an address may carry others.
+// A page's query string, with or without its leading '?'. An unknown name is
+// an error, whose message lists the names known.
 SetupResult parseAddressQuery(std::string_view query);
 
 // What "Kopiuj link do ustawień" appends to the page's address:

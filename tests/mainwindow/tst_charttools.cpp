@@ -410,6 +410,26 @@ void TestChartTools::commandLine_data()
     QTest::newRow("unknown") << QStringList{"--dlugos=8"} << startUp << "Nieznana opcja „--dlugos”";
     QTest::newRow("bad start") << QStringList{"--start=tak"} << startUp << "Opcja --start przyjmuje wartość 0 lub 1";
     QTest::newRow("csv without file") << QStringList{"--csv="} << startUp << "Opcja --csv wymaga nazwy pliku";
+    QTest::newRow("toolkit's own, as Qt takes them")
+        << QStringList{"-platform", "offscreen", "-style=fusion", "-stylesheet", "a.qss", "-reverse", "--wychyl=25",
+                       "-qmljsdebugger=port:1", "-qwindowtitle", "--dlugosc=9"}
+        << QList<int>{5, 25, 0, 0} << QString();
+    QTest::newRow("ours with one dash") << QStringList{"-tlumienie", "30", "--csv=B.csv"} << startUp
+                                        << "Nieznana opcja „-tlumienie”. Opcje programu mają dwa myślniki: --tlumienie.";
+    QTest::newRow("ours with one dash and =") << QStringList{"-dlugosc=12"} << startUp
+                                              << "Nieznana opcja „-dlugosc”. Opcje programu mają dwa myślniki: --dlugosc.";
+    QTest::newRow("another with one dash") << QStringList{"-x"} << startUp << "Nieznana opcja „-x”. Opcje programu pokazuje";
+    QTest::newRow("a word before an option") << QStringList{"plik.csv", "--pomiary"} << startUp
+                                             << "Nieoczekiwany argument „plik.csv”: program przyjmuje tylko opcje.";
+    QTest::newRow("start 0 apart") << QStringList{"--start", "0", "--ruch", "1"} << QList<int>{5, 15, 0, 1} << QString();
+    QTest::newRow("start, then a word") << QStringList{"--start", "5"} << startUp << "Nieoczekiwany argument „5”";
+    QTest::newRow("dashes alone") << QStringList{"--"} << startUp << "Nieoczekiwany argument „--”";
+    QTest::newRow("line break escaped") << QStringList{"--dlugosc=8\n9"} << startUp << "a podano „8\\n9”.";
+    QTest::newRow("escape sequence escaped") << QStringList{"--dlugosc=\x1b[31m8"} << startUp << "„\\x1B[31m8”";
+    QTest::newRow("long name cut") << QStringList{"--" + QString(5000, u'a')} << startUp
+                                   << "Nieznana opcja „--" + QString(38, u'a') + "…”. Opcje";
+    QTest::newRow("long value cut between letters") << QStringList{"--dlugosc=" + QString(50, u'ą')} << startUp
+                                                    << "a podano „" + QString(40, u'ą') + "…”.";
 }
 
 void TestChartTools::commandLine()
@@ -433,7 +453,16 @@ void TestChartTools::addressQuery_data()
     QTest::newRow("empty") << "" << startUp << false << QString();
     QTest::newRow("all") << "?dlugosc=8&wychyl=20&tlumienie=30&ruch=1&start=1" << QList<int>{8, 20, 30, 1} << true
                          << QString();
-    QTest::newRow("others passed over") << "?utm=x&&wychyl=%32%35" << QList<int>{5, 25, 0, 0} << false << QString();
+    QTest::newRow("encoded, empty pairs") << "?&&wychyl=%32%35" << QList<int>{5, 25, 0, 0} << false << QString();
+    const QString known = "w adresie. Adres przyjmuje parametry: dlugosc, wychyl, tlumienie, ruch, start.";
+    QTest::newRow("a name of another") << "?utm=x&wychyl=25" << startUp << false << "Nieznany parametr „utm” " + known;
+    QTest::newRow("name in capitals") << "?DLUGOSC=10" << startUp << false << "Nieznany parametr „DLUGOSC” " + known;
+    QTest::newRow("name capitalised") << "?Dlugosc=10" << startUp << false << "„Dlugosc”";
+    QTest::newRow("name with Polish letters") << "?d%C5%82ugo%C5%9B%C4%87=10" << startUp << false << "„długość”";
+    QTest::newRow("command line's own") << "?csv=x" << startUp << false << "Nieznany parametr „csv”";
+    QTest::newRow("long value cut between letters") << "?ruch=" + QString("%C4%85").repeated(50) << startUp << false
+                                                    << "a podano „" + QString(40, u'ą') + "…”.";
+    QTest::newRow("line break escaped") << "?ruch=1%0A2" << startUp << false << "a podano „1\\n2”.";
     QTest::newRow("out of range") << "?dlugosc=50" << startUp << false
                                   << "Parametr dlugosc w adresie przyjmuje liczbę całkowitą od 5 do 15";
     QTest::newRow("markup shown as typed") << "?ruch=%3Cb%3E" << startUp << false << "a podano „<b>”.";

@@ -426,6 +426,7 @@ void TestChartToolsWindow::commandLineSettingsOnTheWindow_data()
         << true;
     QTest::addRow("among the toolkit's own") << QStringList{"-platform", "offscreen", "--dlugosc=6", "-style", "fusion"}
                                              << QList<int>{6, 15, 0, 0} << false;
+    QTest::addRow("start 0, value apart") << QStringList{"--start", "0", "--dlugosc=7"} << QList<int>{7, 15, 0, 0} << false;
 }
 
 // The options put on the controls as a user would set them: the value labels

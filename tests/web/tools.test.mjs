@@ -469,7 +469,13 @@ describe('settings in the page\'s address', needsNative, () => {
     }));
     const cases = [
         { name: 'all five, started at once', query: '?dlugosc=8&wychyl=20&tlumienie=30&ruch=1&start=1' },
-        { name: 'some, with a name of another', query: '?wychyl=24&utm=x&tlumienie=100' },
+        { name: 'some', query: '?wychyl=24&tlumienie=100' },
+        { name: 'a name of another', query: '?wychyl=24&utm=x&tlumienie=100', bad: true, names: true },
+        { name: 'a name in capitals', query: '?DLUGOSC=10', bad: true, names: true },
+        { name: 'a name capitalised', query: '?Dlugosc=10', bad: true, names: true },
+        { name: 'a name with Polish letters', query: '?długość=10', bad: true, names: true },
+        { name: 'a long value cut between letters', query: `?ruch=${'ą'.repeat(50)}`, bad: true,
+            quoted: `„${'ą'.repeat(40)}…”` },
         { name: 'a length out of range', query: '?dlugosc=16&start=1', bad: true },
         { name: 'a damping below its range', query: '?tlumienie=-1', bad: true },
         { name: 'a motion that is not a number', query: '?ruch=abc', bad: true },
@@ -484,6 +490,10 @@ describe('settings in the page\'s address', needsNative, () => {
             assert.equal(shown.focused, 'tlumienie', 'the keyboard where it starts');
             if (c.bad) {
                 assert.deepEqual(shown, { ...startUp, notice: parsed.error, noticeRole: 'alert', focused: 'tlumienie' });
+                if (c.names)
+                    assert.match(shown.notice, /^Nieznany parametr „.+” w adresie\. Adres przyjmuje parametry: dlugosc, wychyl, tlumienie, ruch, start\.$/);
+                if (c.quoted)
+                    assert.ok(shown.notice.includes(c.quoted) && !shown.notice.includes('\uFFFD'), shown.notice);
                 return;
             }
             assert.equal(shown.notice, null);
