@@ -127,6 +127,7 @@ private slots:
     void everySwingPastZeroOscillates();
     void settingsChangedMidRun_data();
     void settingsChangedMidRun();
+    void noPeriodAcrossAJump();
     void measuredAsThePointsCome();
     void runsOnTheChart();
     void tableShowsEachRun();
@@ -424,6 +425,31 @@ void TestChartTools::measuredAsThePointsCome()
     QVERIFY(live.table() == measurementTable(cycle.chartRuns(), u','));
     // The texts are rebuilt only now and then, as values appear.
     QVERIFY2(changes * 3 < ticks, qPrintable(QStringLiteral("%1 of %2").arg(changes).arg(ticks)));
+}
+
+void TestChartTools::noPeriodAcrossAJump()
+{
+    // 0.5 m crosses down at 0.355 s; at 0.5 s the length becomes 1.5 m, whose
+    // motion is then still to the left and crosses down at 0.614 s, up only
+    // at 1.843 s. Two crossings down with none up between: no period.
+    RunCycle cycle;
+    cycle.resume();
+    for (int i = 0; i < 9; ++i)
+        cycle.tick({5, 20, 0, 0});
+    for (int i = 0; i < 16; ++i)
+        cycle.tick({15, 20, 0, 0});
+    const ChartRun &run = cycle.chartRuns().runs().at(0);
+    QCOMPARE(run.changes.size(), 1u);
+    QVERIFY(run.kat[8] < 0 && run.kat[9] > 0);
+    const MeasuredRun measured = measureStretches(run, false);
+    for (const MeasuredStretch &stretch : measured.stretches) {
+        QCOMPARE(stretch.measured.zeroCrossings, 1u);
+        QVERIFY(!stretch.measured.period);
+    }
+    const TextTable table = measurementTable(cycle.chartRuns(), u',');
+    QCOMPARE(cellOf(table, u"Pomiar: rodzaj ruchu"), QStringLiteral("drgania"));
+    QCOMPARE(cellOf(table, u"Pomiar: okres T [s]"), QStringLiteral("—"));
+    QCOMPARE(cellOf(table, u"Długość wahadła l [m]"), QStringLiteral("od 0,000 s: 0,5 | od 0,500 s: 1,5"));
 }
 
 void TestChartTools::runsOnTheChart()
