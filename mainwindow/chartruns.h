@@ -6,16 +6,17 @@
 #include <cstddef>
 #include <vector>
 
-// The traces on the chart as numbers: for each run since the chart was last
-// cleared, its settings, its colour and the angle of every point the chart
-// shows. At most three runs share a chart: a free run switched on by
-// "Kontynuacja" before the first "Start" (black), then the red and the blue one.
 // A free run keeps its sliders enabled: its settings may change as it goes,
 // and the trace jumps there.
 struct SettingsChange {
     std::size_t point;  // the first point of kat under the new settings
     MotionSettings settings;
 };
+
+// The traces on the chart as numbers: for each run since the chart was last
+// cleared, its settings, its colour and the angle of every point the chart
+// shows. At most three runs share a chart: a free run switched on by
+// "Kontynuacja" before the first "Start" (black), then the red and the blue one.
 
 struct ChartRun {
     MotionSettings settings;  // as the run started

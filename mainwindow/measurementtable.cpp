@@ -160,7 +160,7 @@ std::u16string columnCell(const RowMaker &maker, const MeasuredRun &column, cons
     return u"od " + cells.time(0) + u": " + first + text;
 }
 
-// A stretch of a run, and the measurer that follows it.
+// A stretch's points, its first point's time, the measurer that follows it.
 std::span<const double> stretchKat(const ChartRun &run, std::size_t stretch)
 {
     const std::size_t begin = run.stretchBegin(stretch);

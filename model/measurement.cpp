@@ -108,14 +108,15 @@ void measurePeriod(const std::vector<double> &down, const std::vector<double> &u
 
 } // namespace
 
-// Step i looks at the segment from point i to i + 1 for crossings and at
-// point i for a turning point. The cubic of segment i leans on points i - 1 to
-// i + 2, so the step is settled once the trace has point i + 2.
 TraceMeasurer::TraceMeasurer(double startTime, double theta0)
     : m_startTime(startTime)
     , m_theta0(theta0)
 {
 }
+
+// Step i looks at the segment from point i to i + 1 for crossings and at
+// point i for a turning point. The cubic of segment i leans on points i - 1 to
+// i + 2, so the step is settled once the trace has point i + 2.
 
 void TraceMeasurer::scan(std::span<const double> kat, std::size_t from, std::size_t to, Events &events) const
 {

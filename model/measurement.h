@@ -69,7 +69,7 @@ public:
 
 private:
     struct Events {
-        std::vector<double> down, up;  // zero crossings in each direction [s]
+        std::vector<double> down, up;  // zero crossings in each direction [s], from the first point
         std::vector<Peak> peaks;
         std::optional<double> halfTime;
     };
