@@ -2,6 +2,7 @@
 
 #include "mainwindow/measurementtable.h"
 #include "mainwindow/numberformat.h"
+#include "mainwindow/settingtexts.h"
 #include "mainwindow/utf8text.h"
 #include "model/measurement.h"
 
@@ -10,6 +11,16 @@
 namespace {
 
 constexpr int decimals = 4;
+
+// A run whose settings changed as it went has a column more, after its
+// angles: at the row of each change, the settings shown anew.
+std::u16string changeAt(const ChartRun &run, std::size_t n)
+{
+    for (std::size_t stretch = 1; stretch < run.stretchCount(); ++stretch)
+        if (run.stretchBegin(stretch) == n)
+            return settingtexts::changed(run.stretchSettings(stretch - 1), run.stretchSettings(stretch), u',');
+    return {};
+}
 
 std::u16string table(const ChartRuns &runs, char16_t separator, std::u16string_view lineEnd)
 {
@@ -20,6 +31,11 @@ std::u16string table(const ChartRuns &runs, char16_t separator, std::u16string_v
         text += u"θ ";
         text += measurementtexts::traceName(run.colour);
         text += u" [°]";
+        if (!run.changes.empty()) {
+            text += separator;
+            text += u"zmiana ustawień ";
+            text += measurementtexts::traceName(run.colour);
+        }
         rows = std::max(rows, run.kat.size());
     }
     text += lineEnd;
@@ -29,6 +45,10 @@ std::u16string table(const ChartRuns &runs, char16_t separator, std::u16string_v
             text += separator;
             if (n < run.kat.size())
                 text += fixedText(toDegrees(run.kat[n]), decimals, u',');
+            if (!run.changes.empty()) {
+                text += separator;
+                text += changeAt(run, n);
+            }
         }
         text += lineEnd;
     }

@@ -20,17 +20,20 @@ void ChartRuns::clear()
 void ChartRuns::begin(const MotionSettings &settings, Rgb colour, double kat)
 {
     finish();
-    ChartRun &run = m_runs.emplace_back(ChartRun{settings, colour, {}, true, ++m_serials});
+    ChartRun &run = m_runs.emplace_back(ChartRun{settings, colour, {}, true, ++m_serials, {}});
     run.kat.reserve(pointsPerRun);
     run.kat.push_back(kat);
     ++m_revision;
 }
 
-void ChartRuns::extend(double kat)
+void ChartRuns::extend(const MotionSettings &settings, double kat)
 {
     if (m_runs.empty() || !m_runs.back().going)
         return;
-    m_runs.back().kat.push_back(kat);
+    ChartRun &run = m_runs.back();
+    if (settings != run.stretchSettings(run.stretchCount() - 1))
+        run.changes.push_back({run.kat.size(), settings});
+    run.kat.push_back(kat);
     ++m_revision;
 }
 

@@ -2,8 +2,7 @@
 
 #include "drawing/colors.h"
 #include "mainwindow/numberformat.h"
-#include "mainwindow/valuelabels.h"
-#include "mainwindow/windowtext.h"
+#include "mainwindow/settingtexts.h"
 #include "model/measurement.h"
 
 #include <algorithm>
@@ -12,8 +11,6 @@
 namespace {
 
 constexpr std::u16string_view none = u"—";
-
-using Column = MeasuredRun;
 
 class Cells {
 public:
@@ -40,72 +37,151 @@ public:
         return text;
     }
 
+    // As the chart's cursor reads time.
+    std::u16string time(double t) const { return fixedText(t, 3, m_decimalPoint) + u" s"; }
+
     char16_t decimalPoint() const { return m_decimalPoint; }
 
 private:
     char16_t m_decimalPoint;
 };
 
-// One row of the table: its header, with the unit, and its cell for a run.
+// A stretch of a run as its cells see it.
+struct Part {
+    const MeasuredStretch &stretch;
+    bool going;  // the last stretch of a run still going
+    bool cut;    // ended by a change of settings, not by the end of the run
+};
+
+// One row of the table: its header, with the unit, and its cell for a stretch.
 struct RowMaker {
     std::u16string_view header;
-    std::u16string (*cell)(const Column &, const Cells &);
+    std::u16string (*cell)(const Part &, const Cells &);
     bool measured = false;  // changes as the run's points come
 };
 
-// A run that has not swung yet may still swing: it is named aperiodic when it
-// has ended without a period. The half time is what is measured of such a motion.
-std::optional<double> onlyAperiodic(const Column &column, std::optional<double> value)
+// A stretch still going may yet give a period. One that has ended without,
+// the run's end ending it, is measured by its half time; named aperiodic when
+// it never crossed zero.
+bool endedWithoutPeriod(const Part &part)
 {
-    return column.measured.aperiodic() && !column.run->going ? value : std::nullopt;
+    return !part.stretch.measured.period && !part.going && !part.cut;
 }
 
-std::u16string motionKind(const Column &column)
+std::optional<double> withoutPeriod(const Part &part, std::optional<double> value)
 {
-    if (!column.measured.aperiodic())
+    return endedWithoutPeriod(part) ? value : std::nullopt;
+}
+
+std::u16string motionKind(const Part &part)
+{
+    if (!part.stretch.measured.aperiodic())
         return u"drgania";
-    return std::u16string(column.run->going ? none : u"ruch aperiodyczny");
+    return std::u16string(endedWithoutPeriod(part) ? u"ruch aperiodyczny" : none);
+}
+
+std::u16string periodBasis(const MeasuredValues &measured, const Cells &cells)
+{
+    switch (measured.periodBasis) {
+    case PeriodBasis::none: break;
+    case PeriodBasis::fullPeriods:
+        return numberText(static_cast<double>(measured.periodIntervals), cells.decimalPoint())
+               + (measured.periodIntervals == 1 ? u" okresu" : u" okresów");
+    case PeriodBasis::halfPeriod: return u"półokresu (× 2)";
+    }
+    return std::u16string(none);
+}
+
+// A setting's row shows it as its label does.
+template <std::u16string (*text)(const MotionSettings &, char16_t)>
+std::u16string settingCell(const Part &part, const Cells &cells)
+{
+    return text(part.stretch.settings, cells.decimalPoint());
 }
 
 constexpr RowMaker rowMakers[] = {
-    {u"Długość wahadła l [m]",
-     [](const Column &c, const Cells &f) { return lengthLabel(c.run->settings.dlugosc, f.decimalPoint()).text; }},
-    {u"Amplituda początkowa θ₀ [°]",
-     [](const Column &c, const Cells &f) { return amplitudeLabel(c.run->settings.wychyl, f.decimalPoint()).text; }},
-    {u"Tłumienie β/ω₀",
-     [](const Column &c, const Cells &f) {
-         return dampingText(c.run->settings.tlumienie, c.run->settings.ruch, f.decimalPoint());
-     }},
-    {u"Ruch",
-     [](const Column &c, const Cells &) {
-         return std::u16string(windowtext::text(c.run->settings.ruch == 1 ? "opcje1_1" : "opcje1_0"));
-     }},
+    {u"Długość wahadła l [m]", settingCell<settingtexts::length>},
+    {u"Amplituda początkowa θ₀ [°]", settingCell<settingtexts::amplitude>},
+    {u"Tłumienie β/ω₀", settingCell<settingtexts::damping>},
+    {u"Ruch", settingCell<settingtexts::motion>},
     {u"Pomiar: rodzaj ruchu",
-     [](const Column &c, const Cells &) { return motionKind(c); }, true},
+     [](const Part &p, const Cells &) { return motionKind(p); }, true},
 
-    {u"Pomiar: okres T [s]", [](const Column &c, const Cells &f) { return f.number(c.measured.period, 4); }, true},
+    {u"Pomiar: okres T [s]", [](const Part &p, const Cells &f) { return f.number(p.stretch.measured.period, 4); }, true},
 
-    {u"Pomiar: kolejne amplitudy [°]", [](const Column &c, const Cells &f) { return f.peaks(c.measured.peaks); }, true},
+    {u"Pomiar: okres T wyznaczony z",
+     [](const Part &p, const Cells &f) { return periodBasis(p.stretch.measured, f); }, true},
+
+    {u"Pomiar: kolejne amplitudy [°]",
+     [](const Part &p, const Cells &f) { return f.peaks(p.stretch.measured.peaks); }, true},
 
     {u"Pomiar: dekrement logarytmiczny Λ",
-     [](const Column &c, const Cells &f) { return f.number(c.measured.decrement, 4); }, true},
+     [](const Part &p, const Cells &f) { return f.number(p.stretch.measured.decrement, 4); }, true},
 
     {u"Pomiar: współczynnik tłumienia β = Λ/T [1/s]",
-     [](const Column &c, const Cells &f) { return f.number(c.measured.beta, 4); }, true},
+     [](const Part &p, const Cells &f) { return f.number(p.stretch.measured.beta, 4); }, true},
 
     {u"Pomiar: czas spadku wychylenia do połowy [s]",
-     [](const Column &c, const Cells &f) { return f.number(onlyAperiodic(c, c.measured.halfTime), 4); }, true},
+     [](const Part &p, const Cells &f) { return f.number(withoutPeriod(p, p.stretch.measured.halfTime), 4); }, true},
 
     {u"Model: okres własny T₀ = 2π√(l/g) [s]",
-     [](const Column &c, const Cells &f) { return f.number(c.model.naturalPeriod, 4); }},
+     [](const Part &p, const Cells &f) { return f.number(p.stretch.model.naturalPeriod, 4); }},
     {u"Model: okres drgań tłumionych T = 2π/ω [s]",
-     [](const Column &c, const Cells &f) { return f.number(c.model.dampedPeriod, 4); }},
+     [](const Part &p, const Cells &f) { return f.number(p.stretch.model.dampedPeriod, 4); }},
     {u"Model: dekrement logarytmiczny Λ = βT",
-     [](const Column &c, const Cells &f) { return f.number(c.model.decrement, 4); }},
-    {u"Model: współczynnik tłumienia β [1/s]", [](const Column &c, const Cells &f) { return f.number(c.model.beta, 4); }},
+     [](const Part &p, const Cells &f) { return f.number(p.stretch.model.decrement, 4); }},
+    {u"Model: współczynnik tłumienia β [1/s]",
+     [](const Part &p, const Cells &f) { return f.number(p.stretch.model.beta, 4); }},
     {u"Model: czas spadku wychylenia do połowy [s]",
-     [](const Column &c, const Cells &f) { return f.number(onlyAperiodic(c, c.model.halfTime), 4); }, true},
+     [](const Part &p, const Cells &f) { return f.number(withoutPeriod(p, p.stretch.model.halfTime), 4); }, true},
 };
+
+// A run's cell in a row. Where its settings changed, each stretch is shown
+// from its start time where its text differs from the one before:
+// "od 0,000 s: 0,5 | od 2,333 s: 1".
+std::u16string columnCell(const RowMaker &maker, const MeasuredRun &column, const Cells &cells)
+{
+    const std::size_t count = column.stretches.size();
+    const auto partText = [&](std::size_t i) {
+        return maker.cell({column.stretches[i], column.run->going && i + 1 == count, i + 1 < count}, cells);
+    };
+    std::u16string first = partText(0);
+    std::u16string text;
+    std::u16string previous = first;
+    for (std::size_t i = 1; i < count; ++i) {
+        std::u16string part = partText(i);
+        if (part == previous)
+            continue;
+        text += u" | od " + cells.time(column.stretches[i].start) + u": " + part;
+        previous = std::move(part);
+    }
+    if (text.empty())
+        return first;
+    return u"od " + cells.time(0) + u": " + first + text;
+}
+
+// A stretch's points, its first point's time, the measurer that follows it.
+std::span<const double> stretchKat(const ChartRun &run, std::size_t stretch)
+{
+    const std::size_t begin = run.stretchBegin(stretch);
+    return std::span(run.kat).subspan(begin, run.stretchEnd(stretch) - begin);
+}
+
+double stretchStart(const ChartRun &run, std::size_t stretch)
+{
+    return static_cast<double>(run.stretchBegin(stretch)) * sampleStep;
+}
+
+TraceMeasurer stretchMeasurer(const ChartRun &run, std::size_t stretch)
+{
+    return TraceMeasurer(stretchStart(run, stretch), evaluateMotion(run.stretchSettings(stretch), 0).kat);
+}
+
+MeasuredStretch unmeasuredStretch(const ChartRun &run, std::size_t stretch)
+{
+    const MotionSettings &settings = run.stretchSettings(stretch);
+    return {stretchStart(run, stretch), settings, {}, modelValues(settings)};
+}
 
 } // namespace
 
@@ -124,11 +200,25 @@ std::u16string_view traceName(Rgb colour)
 
 } // namespace measurementtexts
 
+MeasuredRun measureStretches(const ChartRun &run, bool settledOnly)
+{
+    MeasuredRun measured{&run, {}};
+    for (std::size_t stretch = 0; stretch < run.stretchCount(); ++stretch) {
+        const std::span<const double> kat = stretchKat(run, stretch);
+        TraceMeasurer measurer = stretchMeasurer(run, stretch);
+        measurer.follow(kat);
+        const bool complete = !settledOnly || !run.going || stretch + 1 < run.stretchCount();
+        measured.stretches.push_back(unmeasuredStretch(run, stretch));
+        measured.stretches.back().measured = measurer.values(kat, complete);
+    }
+    return measured;
+}
+
 TextTable measurementTable(const ChartRuns &runs, char16_t decimalPoint)
 {
     std::vector<MeasuredRun> columns;
     for (const ChartRun &run : runs.runs())
-        columns.push_back({&run, measureRun(run.kat), modelValues(run.settings)});
+        columns.push_back(measureStretches(run, false));
     return measurementTable(columns, decimalPoint);
 }
 
@@ -143,11 +233,18 @@ TextTable emptyTable()
     return table;
 }
 
-void addColumn(TextTable &table, const MeasuredRun &column, const Cells &cells)
+void addColumn(TextTable &table, const ChartRun &run)
 {
-    table.columnHeaders.push_back(u"Przebieg " + std::u16string(measurementtexts::traceName(column.run->colour)));
+    table.columnHeaders.push_back(u"Przebieg " + std::u16string(measurementtexts::traceName(run.colour)));
+    for (TextTable::Row &row : table.rows)
+        row.cells.emplace_back();
+}
+
+void fillColumn(TextTable &table, std::size_t index, const MeasuredRun &column, const Cells &cells, bool measuredOnly)
+{
     for (std::size_t row = 0; row < std::size(rowMakers); ++row)
-        table.rows[row].cells.push_back(rowMakers[row].cell(column, cells));
+        if (!measuredOnly || rowMakers[row].measured)
+            table.rows[row].cells[index] = columnCell(rowMakers[row], column, cells);
 }
 
 } // namespace
@@ -155,8 +252,10 @@ void addColumn(TextTable &table, const MeasuredRun &column, const Cells &cells)
 TextTable measurementTable(std::span<const MeasuredRun> columns, char16_t decimalPoint)
 {
     TextTable table = emptyTable();
-    for (const Column &column : columns)
-        addColumn(table, column, Cells(decimalPoint));
+    for (const MeasuredRun &column : columns) {
+        addColumn(table, *column.run);
+        fillColumn(table, table.columnHeaders.size() - 1, column, Cells(decimalPoint), false);
+    }
     return table;
 }
 
@@ -186,25 +285,33 @@ bool LiveMeasurements::update(const ChartRuns &runs)
     for (std::size_t i = 0; i < runs.runs().size(); ++i) {
         const ChartRun &run = runs.runs()[i];
         if (i == m_columns.size()) {
-            m_columns.push_back({run.serial, {}, {&run, {}, modelValues(run.settings)}, run.going});
-            addColumn(m_table, m_columns.back().shown, cells);
-            changed = true;
+            m_columns.push_back({run.serial, {}, {&run, {}}, run.going});
+            addColumn(m_table, run);
         }
         Column &column = m_columns[i];
         column.shown.run = &run;
+        // A change of settings completes the stretch before it and opens the next.
+        bool newStretch = false;
+        while (column.measurers.size() < run.stretchCount()) {
+            const std::size_t stretch = column.measurers.size();
+            if (stretch > 0)
+                column.shown.stretches.back().measured = column.measurers.back().values(stretchKat(run, stretch - 1), true);
+            column.measurers.push_back(stretchMeasurer(run, stretch));
+            column.shown.stretches.push_back(unmeasuredStretch(run, stretch));
+            newStretch = true;
+        }
         // While a run goes its values change only as its points settle.
-        const bool settled = column.measurer.follow(run.kat);
+        const std::span<const double> kat = stretchKat(run, column.measurers.size() - 1);
+        const bool settled = column.measurers.back().follow(kat);
         const bool ended = column.going && !run.going;
-        if (!settled && !ended)
+        if (!settled && !ended && !newStretch)
             continue;
         column.going = run.going;
-        MeasuredValues measured = column.measurer.values(run.kat, !run.going);
-        if (measured == column.shown.measured && !ended)
+        MeasuredValues measured = column.measurers.back().values(kat, !run.going);
+        if (measured == column.shown.stretches.back().measured && !ended && !newStretch)
             continue;
-        column.shown.measured = std::move(measured);
-        for (std::size_t row = 0; row < std::size(rowMakers); ++row)
-            if (rowMakers[row].measured)
-                m_table.rows[row].cells[i] = rowMakers[row].cell(column.shown, cells);
+        column.shown.stretches.back().measured = std::move(measured);
+        fillColumn(m_table, i, column.shown, cells, !newStretch);
         changed = true;
     }
     return changed;

@@ -28,17 +28,29 @@ struct TextTable {
 
 TextTable measurementTable(const ChartRuns &runs, char16_t decimalPoint);
 
-// A run with what was measured of it and what the model gives.
-struct MeasuredRun {
-    const ChartRun *run;
+// A stretch of a run under one setting, with what was measured of it and
+// what the model gives for that setting.
+struct MeasuredStretch {
+    double start;  // its first point's time [s]
+    MotionSettings settings;
     MeasuredValues measured;
     ModelValues model;
 };
+
+// A run, stretch by stretch: one stretch unless its settings changed as it went.
+struct MeasuredRun {
+    const ChartRun *run;
+    std::vector<MeasuredStretch> stretches;
+};
 TextTable measurementTable(std::span<const MeasuredRun> runs, char16_t decimalPoint);
 
-// The table kept up to date while runs go, at little cost per tick: each run's
-// model values are worked out once, its points measured as they come, and the
-// texts rebuilt only when a value shown changed.
+// A run measured afresh from all its points; with settledOnly, a run still
+// going as far as its points are settled, as LiveMeasurements follows it.
+MeasuredRun measureStretches(const ChartRun &run, bool settledOnly);
+
+// The table kept up to date while runs go, at little cost per tick: each
+// stretch's model values are worked out once, its points measured as they
+// come, and the texts rebuilt only when a value shown changed.
 class LiveMeasurements {
 public:
     explicit LiveMeasurements(char16_t decimalPoint);
@@ -50,7 +62,7 @@ public:
 private:
     struct Column {
         unsigned serial;
-        TraceMeasurer measurer;
+        std::vector<TraceMeasurer> measurers;  // one per stretch
         MeasuredRun shown;
         bool going;
     };

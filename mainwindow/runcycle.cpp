@@ -92,12 +92,10 @@ void RunCycle::rys_tlo()
 // draws nothing.
 void RunCycle::recordPoint(const MotionSettings &settings)
 {
-    if (m_state == RunState::Ended) {
-        m_chartRuns.finish();
+    if (m_state == RunState::Ended)
         return;
-    }
     if (m_values.czas != 0) {
-        m_chartRuns.extend(m_values.kat);
+        m_chartRuns.extend(settings, m_values.kat);
         return;
     }
     // A free run draws with the pen the chart has.
@@ -108,8 +106,10 @@ void RunCycle::recordPoint(const MotionSettings &settings)
 }
 
 // End of the run: czas := 0, the inputs enabled, "Pauza" and "Kontynuacja" not.
+// Its trace ends too, also when a slider of a free run ends it between ticks.
 void RunCycle::koniec()
 {
     m_values.czas = 0;
     m_state = RunState::Ended;
+    m_chartRuns.finish();
 }

@@ -81,8 +81,11 @@ private:
     std::span<const double> m_kat;
 };
 
-// The mean interval between successive entries of each list.
-std::optional<double> meanInterval(const std::vector<double> &down, const std::vector<double> &up)
+// The period from the zero crossings in each direction: the mean interval
+// between successive crossings one way; lacking those, twice the interval
+// between the crossing down and the one up, as the zeros of
+// e^(-beta t) cos(omega t) lie half a period apart.
+void measurePeriod(const std::vector<double> &down, const std::vector<double> &up, MeasuredValues &measured)
 {
     double sum = 0;
     std::size_t count = 0;
@@ -92,33 +95,48 @@ std::optional<double> meanInterval(const std::vector<double> &down, const std::v
         sum += list->back() - list->front();
         count += list->size() - 1;
     }
-    if (count == 0)
-        return {};
-    return sum / static_cast<double>(count);
+    if (count > 0) {
+        measured.period = sum / static_cast<double>(count);
+        measured.periodBasis = PeriodBasis::fullPeriods;
+        measured.periodIntervals = count;
+    } else if (!down.empty() && !up.empty()) {
+        measured.period = 2 * std::abs(up.front() - down.front());
+        measured.periodBasis = PeriodBasis::halfPeriod;
+        measured.periodIntervals = 1;
+    }
 }
 
 } // namespace
 
+TraceMeasurer::TraceMeasurer(double startTime, double theta0)
+    : m_startTime(startTime)
+    , m_theta0(theta0)
+{
+}
+
 // Step i looks at the segment from point i to i + 1 for crossings and at
 // point i for a turning point. The cubic of segment i leans on points i - 1 to
 // i + 2, so the step is settled once the trace has point i + 2.
-void TraceMeasurer::scan(std::span<const double> kat, std::size_t from, std::size_t to, Events &events)
+
+void TraceMeasurer::scan(std::span<const double> kat, std::size_t from, std::size_t to, Events &events) const
 {
     const Trace trace(kat);
-    const double half = kat[0] / 2;
+    const double half = m_theta0.value_or(kat[0]) / 2;
     for (std::size_t i = from; i < to; ++i) {
         if (kat[i] > 0 && kat[i + 1] <= 0)
             events.down.push_back(trace.crossing(i, 0));
         else if (kat[i] <= 0 && kat[i + 1] > 0)
             events.up.push_back(trace.crossing(i, 0));
         if (!events.halfTime && kat[i] > half && kat[i + 1] <= half)
-            events.halfTime = trace.crossing(i, half);
+            events.halfTime = m_startTime + trace.crossing(i, half);
         if (i == 0)
             continue;
         const bool maximum = kat[i] > kat[i - 1] && kat[i] >= kat[i + 1];
         const bool minimum = kat[i] < kat[i - 1] && kat[i] <= kat[i + 1];
-        if (maximum || minimum)
-            events.peaks.push_back(trace.turningPoint(i));
+        if (maximum || minimum) {
+            const Peak peak = trace.turningPoint(i);
+            events.peaks.push_back({m_startTime + peak.time, peak.angle});
+        }
     }
 }
 
@@ -144,7 +162,8 @@ MeasuredValues TraceMeasurer::values(std::span<const double> kat, bool complete)
 
     MeasuredValues measured;
     measured.peaks = std::move(events.peaks);
-    measured.period = meanInterval(events.down, events.up);
+    measured.zeroCrossings = events.down.size() + events.up.size();
+    measurePeriod(events.down, events.up, measured);
     // A period apart the turning points are on the same side.
     if (measured.peaks.size() >= 3) {
         double sum = 0;

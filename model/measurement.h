@@ -17,10 +17,21 @@ struct Peak {
     bool operator==(const Peak &) const = default;
 };
 
+// What a measured period was worked out from.
+enum class PeriodBasis {
+    none,
+    fullPeriods,  // intervals between zero crossings in the same direction
+    halfPeriod,   // twice the interval between a crossing and the next, the other way
+};
+
 struct MeasuredValues {
-    // Mean interval between zero crossings in the same direction; none with
-    // fewer than two crossings in one direction (creeping motion, or too few swings).
+    // Mean interval between zero crossings in the same direction; lacking two
+    // crossings in one direction, twice the interval between the two crossings
+    // there are; none with fewer than two crossings.
     std::optional<double> period;  // [s]
+    PeriodBasis periodBasis = PeriodBasis::none;
+    std::size_t periodIntervals = 0;  // the intervals averaged
+    std::size_t zeroCrossings = 0;
     // The turning points after the start, in order.
     std::vector<Peak> peaks;
     // Mean ln(A_n / A_n+1) over peaks a period apart (same side).
@@ -30,7 +41,8 @@ struct MeasuredValues {
     // Time until the deflection first falls to half the starting one.
     std::optional<double> halfTime;  // [s]
 
-    bool aperiodic() const { return !period; }
+    // A trace that crosses zero oscillates, however few its swings.
+    bool aperiodic() const { return zeroCrossings == 0; }
     bool operator==(const MeasuredValues &) const = default;
 };
 
@@ -41,6 +53,13 @@ MeasuredValues measureRun(std::span<const double> kat);
 // so that a growing trace costs little per point. Gives what measureRun gives.
 class TraceMeasurer {
 public:
+    // A whole trace: it starts at t = 0 with its first point.
+    TraceMeasurer() = default;
+    // A stretch of a trace under one setting, its first point at startTime,
+    // the motion of that setting starting at theta0 [rad] (its half time is
+    // the time the stretch falls to theta0 / 2).
+    TraceMeasurer(double startTime, double theta0);
+
     // Takes in the points not seen yet; kat is the trace followed so far,
     // grown. True when what is settled changed.
     bool follow(std::span<const double> kat);
@@ -50,12 +69,14 @@ public:
 
 private:
     struct Events {
-        std::vector<double> down, up;  // zero crossings in each direction [s]
+        std::vector<double> down, up;  // zero crossings in each direction [s], from the first point
         std::vector<Peak> peaks;
         std::optional<double> halfTime;
     };
-    static void scan(std::span<const double> kat, std::size_t from, std::size_t to, Events &events);
+    void scan(std::span<const double> kat, std::size_t from, std::size_t to, Events &events) const;
 
+    double m_startTime = 0;
+    std::optional<double> m_theta0;
     Events m_settled;
     std::size_t m_settledSteps = 0;
 };

@@ -6,6 +6,8 @@ struct MotionSettings {
     int wychyl;     // A: initial amplitude in degrees, 15 ... 25
     int tlumienie;  // T: damping setting, 0 ... 100
     int ruch;       // M: 0 = damped oscillation, 1 = creeping (aperiodic) motion
+
+    bool operator==(const MotionSettings &) const = default;
 };
 
 struct MotionState {

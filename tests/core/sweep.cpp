@@ -1,7 +1,8 @@
 // Runs the core through many settings as the desktop runs them and prints, for
 // each setting at start-up and after every tick of its run, a digest of the
 // pixels of both pictures, and after each run a digest of its measurement
-// table and of its CSV text. Built natively and as WebAssembly from this one
+// table and of its CSV text; then the same digests of free runs whose
+// settings change as they go. Built natively and as WebAssembly from this one
 // source; the two outputs must be identical.
 
 #include "drawing/pixelbuffer.h"
@@ -71,6 +72,12 @@ std::uint64_t textDigest(std::string_view text)
     return h;
 }
 
+void printTools(const MotionSettings &s, const char *moment, const ChartRuns &runs)
+{
+    std::printf("D%d A%d T%d M%d %s %016" PRIx64 " csv %016" PRIx64 "\n", s.dlugosc, s.wychyl, s.tlumienie, s.ruch,
+                moment, textDigest(toUtf8(plainText(measurementTable(runs, u',')))), textDigest(csvText(runs)));
+}
+
 void printPictures(const MotionSettings &s, const char *moment, int tick, RunCycle &cycle)
 {
     std::printf("D%d A%d T%d M%d %s %d %016" PRIx64 " %016" PRIx64 "\n", s.dlugosc, s.wychyl, s.tlumienie, s.ruch,
@@ -94,10 +101,18 @@ int main()
             cycle.tick(s);
             printPictures(s, cycle.enabled().timer ? "tick" : "end", tick, cycle);
         }
-        const ChartRuns &runs = cycle.chartRuns();
-        std::printf("D%d A%d T%d M%d measured %016" PRIx64 " csv %016" PRIx64 "\n", s.dlugosc, s.wychyl,
-                    s.tlumienie, s.ruch, textDigest(toUtf8(plainText(measurementTable(runs, u',')))),
-                    textDigest(csvText(runs)));
+        printTools(s, "measured", cycle.chartRuns());
+    }
+    // Free runs ("Kontynuacja" before "Start"), each setting for 40 ticks,
+    // then the next one's.
+    for (std::size_t i = 0; i + 1 < settings.size(); i += 7) {
+        RunCycle cycle;
+        cycle.clear(settings[i]);
+        cycle.resume();
+        for (std::size_t step = i; step < i + 2; ++step)
+            for (int tick = 0; tick < 40; ++tick)
+                cycle.tick(settings[step]);
+        printTools(settings[i + 1], "changed", cycle.chartRuns());
     }
     std::printf("settings %zu ticks %ld\n", settings.size(), ticks);
     return 0;

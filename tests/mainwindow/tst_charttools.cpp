@@ -13,6 +13,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -37,6 +38,32 @@ QString shown(std::u16string_view text)
 {
     return QString::fromStdU16String(std::u16string(text));
 }
+
+// A row's cell for one run, by the row's header.
+QString cellOf(const TextTable &table, std::u16string_view header, std::size_t column = 0)
+{
+    for (const TextTable::Row &row : table.rows)
+        if (row.header == header)
+            return shown(row.cells.at(column));
+    return QStringLiteral("no row");
+}
+
+// The chart's angles of a run with these settings, one per tick until its end.
+std::vector<double> traceOf(const MotionSettings &settings)
+{
+    std::vector<double> kat;
+    for (int n = 0; !evaluateMotion(settings, timeAfterTicks(n)).over; ++n)
+        kat.push_back(evaluateMotion(settings, timeAfterTicks(n)).kat);
+    return kat;
+}
+
+// A free run ("Kontynuacja" before "Start") whose sliders move as it goes:
+// each step's settings for so many ticks.
+struct FreeRunStep {
+    int ticks;
+    MotionSettings settings;
+};
+using FreeRunSteps = QList<FreeRunStep>;
 
 // The damped oscillation theta0 e^(-beta t) cos(omega t) as a pupil writes it
 // down: g = 9.81, with the exact pi of the formulas.
@@ -86,6 +113,8 @@ void compareRelative(double actual, double expected, double tolerance, double fl
 
 } // namespace
 
+Q_DECLARE_METATYPE(FreeRunSteps)
+
 class TestChartTools : public QObject {
     Q_OBJECT
 private slots:
@@ -93,6 +122,12 @@ private slots:
     void oscillationMeasured();
     void aperiodicMeasured_data();
     void aperiodicMeasured();
+    void fewSwingsMeasured_data();
+    void fewSwingsMeasured();
+    void everySwingPastZeroOscillates();
+    void settingsChangedMidRun_data();
+    void settingsChangedMidRun();
+    void noPeriodAcrossAJump();
     void measuredAsThePointsCome();
     void runsOnTheChart();
     void tableShowsEachRun();
@@ -161,7 +196,6 @@ void TestChartTools::aperiodicMeasured_data()
     QTest::newRow("creeping, 1.2 m") << 12 << 40 << 1 << creeping(12, 40);
     QTest::newRow("creeping, most damping") << 15 << 100 << 1 << creeping(15, 100);
     QTest::newRow("critical damping") << 10 << 100 << 0 << std::log(2.0) / std::sqrt(9.81);
-    QTest::newRow("oscillation, too few swings") << 15 << 90 << 0 << HandWorked({15, 20, 90, 0}).halfTime();
 }
 
 void TestChartTools::aperiodicMeasured()
@@ -180,21 +214,173 @@ void TestChartTools::aperiodicMeasured()
     compareRelative(*modelValues(settings).halfTime, halfTime, 1e-6);
 
     const TextTable table = measurementTable(chart, u',');
-    const auto row = [&table](std::u16string_view header) {
-        for (const TextTable::Row &r : table.rows)
-            if (r.header == header)
-                return shown(r.cells.at(0));
-        return QString();
-    };
-    QCOMPARE(row(u"Pomiar: rodzaj ruchu"), QStringLiteral("ruch aperiodyczny"));
-    QCOMPARE(row(u"Pomiar: okres T [s]"), QStringLiteral("—"));
-    QCOMPARE(row(u"Pomiar: czas spadku wychylenia do połowy [s]"), shown(fixedText(*measured.halfTime, 4, u',')));
+    QCOMPARE(cellOf(table, u"Pomiar: rodzaj ruchu"), QStringLiteral("ruch aperiodyczny"));
+    QCOMPARE(cellOf(table, u"Pomiar: okres T [s]"), QStringLiteral("—"));
+    QCOMPARE(cellOf(table, u"Pomiar: czas spadku wychylenia do połowy [s]"),
+             shown(fixedText(*measured.halfTime, 4, u',')));
+}
+
+void TestChartTools::fewSwingsMeasured_data()
+{
+    QTest::addColumn<int>("D");
+    QTest::addColumn<int>("A");
+    QTest::addColumn<int>("T");
+    QTest::addColumn<int>("crossings");
+    QTest::addColumn<QString>("basis");
+    // T = 2 pi / omega, omega = sqrt(omega0^2 - beta^2), beta = T/100 omega0, g = 9.81:
+    // 1 m, beta/omega0 = 0.7: omega = 3.13209 * 0.714143 = 2.23674 1/s, T = 2.8091 s.
+    QTest::newRow("the trace swings 1.4° past zero and back") << 10 << 20 << 70 << 2 << "półokresu (× 2)";
+    QTest::newRow("half a period, 0.5 m") << 5 << 25 << 75 << 2 << "półokresu (× 2)";
+    QTest::newRow("half a period, 1.5 m") << 15 << 15 << 72 << 2 << "półokresu (× 2)";
+    QTest::newRow("one crossing: no period") << 15 << 20 << 90 << 1 << "—";
+    QTest::newRow("one period") << 10 << 20 << 50 << 3 << "1 okresu";
+}
+
+void TestChartTools::fewSwingsMeasured()
+{
+    QFETCH(int, D);
+    QFETCH(int, A);
+    QFETCH(int, T);
+    QFETCH(int, crossings);
+    QFETCH(QString, basis);
+    const MotionSettings settings{D, A, T, 0};
+    const ChartRuns chart = chartAfter({settings});
+    const MeasuredValues measured = measureRun(chart.runs()[0].kat);
+    QCOMPARE(measured.zeroCrossings, static_cast<std::size_t>(crossings));
+    const HandWorked hand(settings);
+    if (D == 10 && T == 70)
+        QCOMPARE(std::round(hand.period() * 1e4), 28091.0);
+
+    const TextTable table = measurementTable(chart, u',');
+    QCOMPARE(cellOf(table, u"Pomiar: rodzaj ruchu"), QStringLiteral("drgania"));
+    QCOMPARE(cellOf(table, u"Pomiar: okres T wyznaczony z"), basis);
+    if (crossings < 2) {
+        // Without a period the half time is measured, as of a creeping motion.
+        QVERIFY(!measured.period);
+        QCOMPARE(cellOf(table, u"Pomiar: okres T [s]"), QStringLiteral("—"));
+        compareRelative(*measured.halfTime, hand.halfTime(), 0.002);
+        QCOMPARE(cellOf(table, u"Pomiar: czas spadku wychylenia do połowy [s]"),
+                 shown(fixedText(*measured.halfTime, 4, u',')));
+        return;
+    }
+    QVERIFY(measured.period);
+    compareRelative(*measured.period, hand.period(), 0.005);
+    QCOMPARE(cellOf(table, u"Pomiar: okres T [s]"), shown(fixedText(*measured.period, 4, u',')));
+    QCOMPARE(cellOf(table, u"Pomiar: czas spadku wychylenia do połowy [s]"), QStringLiteral("—"));
+}
+
+void TestChartTools::everySwingPastZeroOscillates()
+{
+    // Every damped setting: a trace that goes below zero is an oscillation,
+    // and a period measured from however few swings is the model's.
+    for (int D = 5; D <= 15; ++D) {
+        for (int T = 0; T < 100; ++T) {
+            const MotionSettings settings{D, 20, T, 0};
+            const std::vector<double> kat = traceOf(settings);
+            const MeasuredValues measured = measureRun(kat);
+            const QByteArray name = QStringLiteral("D %1, T %2").arg(D).arg(T).toLatin1();
+            const bool pastZero = *std::min_element(kat.begin(), kat.end()) < 0;
+            QVERIFY2(measured.aperiodic() != pastZero, name);
+            if (measured.period)
+                QVERIFY2(std::abs(*measured.period / HandWorked(settings).period() - 1) < 0.005, name);
+            else
+                QVERIFY2(measured.zeroCrossings < 2, name);
+        }
+    }
+}
+
+void TestChartTools::settingsChangedMidRun_data()
+{
+    QTest::addColumn<FreeRunSteps>("steps");
+    QTest::addColumn<QStringList>("settingsCells");  // length, amplitude, damping, motion
+    QTest::addColumn<QStringList>("csvChanges");     // at the rows of the changes, in order
+    // 40 ticks = 2.222 s, 80 ticks = 4.444 s.
+    QTest::newRow("length doubled") << FreeRunSteps{{40, {5, 20, 0, 0}}, {60, {10, 20, 0, 0}}}
+                                    << QStringList{"od 0,000 s: 0,5 | od 2,222 s: 1", "20", "0", "drgający tłumiony"}
+                                    << QStringList{"l = 1 m"};
+    QTest::newRow("length back as it was")
+        << FreeRunSteps{{40, {5, 20, 10, 0}}, {40, {8, 20, 10, 0}}, {40, {5, 20, 10, 0}}}
+        << QStringList{"od 0,000 s: 0,5 | od 2,222 s: 0,8 | od 4,444 s: 0,5", "20", "0,1", "drgający tłumiony"}
+        << QStringList{"l = 0,8 m", "l = 0,5 m"};
+    QTest::newRow("motion changed")
+        << FreeRunSteps{{40, {10, 20, 20, 0}}, {40, {10, 20, 20, 1}}}
+        << QStringList{"1", "20", "od 0,000 s: 0,2 | od 2,222 s: 2,6",
+                       "od 0,000 s: drgający tłumiony | od 2,222 s: pełzający (aperiodyczny)"}
+        << QStringList{"β/ω₀ = 2,6, ruch pełzający (aperiodyczny)"};
+    QTest::newRow("all but the motion at once")
+        << FreeRunSteps{{40, {12, 25, 5, 0}}, {50, {6, 15, 30, 0}}}
+        << QStringList{"od 0,000 s: 1,2 | od 2,222 s: 0,6", "od 0,000 s: 25 | od 2,222 s: 15",
+                       "od 0,000 s: 0,05 | od 2,222 s: 0,3", "drgający tłumiony"}
+        << QStringList{"l = 0,6 m, θ₀ = 15°, β/ω₀ = 0,3"};
+}
+
+void TestChartTools::settingsChangedMidRun()
+{
+    QFETCH(FreeRunSteps, steps);
+    QFETCH(QStringList, settingsCells);
+    QFETCH(QStringList, csvChanges);
+    RunCycle cycle;
+    cycle.resume();
+    std::vector<int> firstTicks;
+    int ticks = 0;
+    for (const FreeRunStep &step : steps) {
+        firstTicks.push_back(ticks);
+        for (int i = 0; i < step.ticks; ++i, ++ticks)
+            cycle.tick(step.settings);
+    }
+    QCOMPARE(cycle.chartRuns().runs().size(), 1u);
+    const ChartRun &run = cycle.chartRuns().runs().at(0);
+    QCOMPARE(run.stretchCount(), static_cast<std::size_t>(steps.size()));
+
+    // Each stretch measured on its own, against the model of its settings.
+    const MeasuredRun measured = measureStretches(run, false);
+    for (qsizetype k = 0; k < steps.size(); ++k) {
+        const MotionSettings &settings = steps[k].settings;
+        const MeasuredStretch &stretch = measured.stretches[static_cast<std::size_t>(k)];
+        QCOMPARE(stretch.settings, settings);
+        QCOMPARE(stretch.start, firstTicks[static_cast<std::size_t>(k)] * sampleStep);
+        QCOMPARE(stretch.model.naturalPeriod, modelValues(settings).naturalPeriod);
+        if (stretch.measured.period)
+            compareRelative(*stretch.measured.period, HandWorked(settings).period(), 0.005);
+        // Every amplitude listed is a turning point of the stretch's motion, none a jump.
+        for (const Peak &peak : stretch.measured.peaks) {
+            QVERIFY(peak.time > stretch.start);
+            const double slope = (evaluateMotion(settings, peak.time + 0.01).kat
+                                  - evaluateMotion(settings, peak.time - 0.01).kat) / 0.02;
+            QVERIFY2(std::abs(slope) < 0.05, qPrintable(QString::number(toDegrees(peak.angle))));
+            QVERIFY(std::abs(peak.angle - evaluateMotion(settings, peak.time).kat) < 1e-4);
+        }
+    }
+    // The decrement, from pairs of peaks within a stretch, is the model's.
+    if (measured.stretches.back().measured.decrement && steps.back().settings.tlumienie > 0)
+        compareRelative(*measured.stretches.back().measured.decrement, HandWorked(steps.back().settings).decrement(),
+                        0.01, 1e-4);
+
+    const TextTable table = measurementTable(cycle.chartRuns(), u',');
+    QCOMPARE((QStringList{cellOf(table, u"Długość wahadła l [m]"), cellOf(table, u"Amplituda początkowa θ₀ [°]"),
+                          cellOf(table, u"Tłumienie β/ω₀"), cellOf(table, u"Ruch")}),
+             settingsCells);
+
+    // The file marks each change in a column of its own.
+    const QStringList lines = QString::fromStdString(csvText(cycle.chartRuns()).substr(3)).split(QStringLiteral("\r\n"));
+    QCOMPARE(lines[0], QStringLiteral("t [s];θ czarny [°];zmiana ustawień czarny"));
+    QStringList marked;
+    for (qsizetype n = 1; n < lines.size() - 1; ++n) {
+        const QStringList fields = lines[n].split(QLatin1Char(';'));
+        QCOMPARE(fields.size(), 3);
+        if (!fields[2].isEmpty()) {
+            QVERIFY(std::find(firstTicks.begin(), firstTicks.end(), n - 1) != firstTicks.end());
+            marked.append(fields[2]);
+        }
+    }
+    QCOMPARE(marked, csvChanges);
 }
 
 void TestChartTools::measuredAsThePointsCome()
 {
-    // A run, cleared away, then two more: the live table after every tick is
-    // the one worked out afresh from all the points.
+    // A free run whose length and motion change as it goes, a run, cleared
+    // away, then two more: the live table after every tick is the one worked
+    // out afresh from all the points.
     const MotionSettings first{8, 25, 3, 0};
     const MotionSettings second{13, 15, 40, 1};
     RunCycle cycle;
@@ -207,11 +393,14 @@ void TestChartTools::measuredAsThePointsCome()
         changes += live.update(cycle.chartRuns());
         std::vector<MeasuredRun> afresh;
         for (const ChartRun &run : cycle.chartRuns().runs()) {
-            TraceMeasurer measurer;
-            measurer.follow(run.kat);
-            afresh.push_back({&run, measurer.values(run.kat, !run.going), modelValues(run.settings)});
-            if (!run.going)
-                QCOMPARE(afresh.back().measured, measureRun(run.kat));
+            afresh.push_back(measureStretches(run, true));
+            if (run.changes.empty()) {
+                TraceMeasurer measurer;
+                measurer.follow(run.kat);
+                QCOMPARE(afresh.back().stretches.at(0).measured, measurer.values(run.kat, !run.going));
+                if (!run.going)
+                    QCOMPARE(afresh.back().stretches.at(0).measured, measureRun(run.kat));
+            }
         }
         QVERIFY(live.table() == measurementTable(afresh, u','));
     };
@@ -221,7 +410,12 @@ void TestChartTools::measuredAsThePointsCome()
             tickAndCompare(settings);
         while (cycle.state() == RunState::Running);
     };
+    cycle.resume();
+    for (const MotionSettings &settings : {first, MotionSettings{12, 25, 3, 0}, first, second})
+        for (int i = 0; i < 25; ++i)
+            tickAndCompare(settings);
     wholeRun(first);
+    QCOMPARE(cycle.chartRuns().runs().at(0).changes.size(), 3u);
     cycle.clear(first);
     QVERIFY(live.update(cycle.chartRuns()));
     QVERIFY(live.table() == measurementTable(ChartRuns(), u','));
@@ -231,6 +425,31 @@ void TestChartTools::measuredAsThePointsCome()
     QVERIFY(live.table() == measurementTable(cycle.chartRuns(), u','));
     // The texts are rebuilt only now and then, as values appear.
     QVERIFY2(changes * 3 < ticks, qPrintable(QStringLiteral("%1 of %2").arg(changes).arg(ticks)));
+}
+
+void TestChartTools::noPeriodAcrossAJump()
+{
+    // 0.5 m crosses down at 0.355 s; at 0.5 s the length becomes 1.5 m, whose
+    // motion is then still to the left and crosses down at 0.614 s, up only
+    // at 1.843 s. Two crossings down with none up between: no period.
+    RunCycle cycle;
+    cycle.resume();
+    for (int i = 0; i < 9; ++i)
+        cycle.tick({5, 20, 0, 0});
+    for (int i = 0; i < 16; ++i)
+        cycle.tick({15, 20, 0, 0});
+    const ChartRun &run = cycle.chartRuns().runs().at(0);
+    QCOMPARE(run.changes.size(), 1u);
+    QVERIFY(run.kat[8] < 0 && run.kat[9] > 0);
+    const MeasuredRun measured = measureStretches(run, false);
+    for (const MeasuredStretch &stretch : measured.stretches) {
+        QCOMPARE(stretch.measured.zeroCrossings, 1u);
+        QVERIFY(!stretch.measured.period);
+    }
+    const TextTable table = measurementTable(cycle.chartRuns(), u',');
+    QCOMPARE(cellOf(table, u"Pomiar: rodzaj ruchu"), QStringLiteral("drgania"));
+    QCOMPARE(cellOf(table, u"Pomiar: okres T [s]"), QStringLiteral("—"));
+    QCOMPARE(cellOf(table, u"Długość wahadła l [m]"), QStringLiteral("od 0,000 s: 0,5 | od 0,500 s: 1,5"));
 }
 
 void TestChartTools::runsOnTheChart()
@@ -279,6 +498,16 @@ void TestChartTools::runsOnTheChart()
     ended.clear(first);
     QVERIFY(ended.chartRuns().empty());
     QVERIFY(cycle.chartRuns().revision() == before);
+
+    // A slider that ends a paused free run ends its trace too.
+    RunCycle free;
+    free.resume();
+    for (int i = 0; i < 60; ++i)
+        free.tick(first);
+    free.pause();
+    free.rys_1({10, 20, 60, 0});
+    QCOMPARE(free.state(), RunState::Ended);
+    QVERIFY(!free.chartRuns().runs().at(0).going);
 }
 
 void TestChartTools::tableShowsEachRun()
@@ -302,8 +531,9 @@ void TestChartTools::tableShowsEachRun()
     QCOMPARE(cells(2), (QStringList{"Tłumienie β/ω₀", "0,3", "3,5"}));
     QCOMPARE(cells(3), (QStringList{"Ruch", "drgający tłumiony", "pełzający (aperiodyczny)"}));
     QCOMPARE(cells(4), (QStringList{"Pomiar: rodzaj ruchu", "drgania", "ruch aperiodyczny"}));
+    QCOMPARE(cells(6), (QStringList{"Pomiar: okres T wyznaczony z", "3 okresów", "—"}));
     // T0 = 2 pi sqrt(0.8 / 9.81) = 1.7943 s; 2 pi sqrt(1.5 / 9.81) = 2.4569 s.
-    QCOMPARE(cells(10), (QStringList{"Model: okres własny T₀ = 2π√(l/g) [s]", "1,7943", "2,4569"}));
+    QCOMPARE(cells(11), (QStringList{"Model: okres własny T₀ = 2π√(l/g) [s]", "1,7943", "2,4569"}));
     for (const TextTable::Row &row : table.rows)
         QCOMPARE(row.cells.size(), 2u);
 

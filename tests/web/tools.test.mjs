@@ -420,6 +420,16 @@ describe('the "Pomiary" window', needsNative, () => {
         }));
     }
 
+    test('a free run whose length changes: measured in stretches, the change shown', () => withPage(wide, async (page) => {
+        await page.click('#tools_Pomiary1');
+        const actions = ['resume', 'tick=30', 'dlugosc=10', 'tick=40', 'pause'];
+        for (const action of actions)
+            await act(page, action);
+        const native = (await nativeTools(actions)).table;
+        assert.deepEqual(await tableOf(page), expectedTable(native));
+        assert.deepEqual(native.rows[0].cells, ['od 0,000 s: 0,5 | od 1,667 s: 1']);
+    }));
+
     // With two traces, the table at its widest but for a third.
     const screens = [
         { name: '800 x 600', width: 800, height: 600, ratio: 1 },
