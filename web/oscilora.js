@@ -604,23 +604,28 @@
 
     // ---- Screen ------------------------------------------------------------
 
-    // The windows' scale: whole multiples while the viewport has room for
-    // them, so a large screen shows exact pixels; the width of a narrower
-    // screen. The style sheet applies it (--window-scale) to the main window
-    // and the dialogs alike.
+    // The page's width, without the gutters kept for a vertical scroll bar.
+    const pageWidth = () => document.body.clientWidth;
+
+    // The windows' scale: the largest quarter step (1, 1.25, 1.5, ...) the
+    // viewport has room for, the pictures drawn nearest neighbour at every
+    // one; the width of a narrower screen. The main window alone sets it:
+    // "Pomiary" goes below where it has no room beside, and the page
+    // scrolls. The style sheet applies it (--window-scale) to the main
+    // window and the dialogs alike.
     function windowScale() {
         const root = document.documentElement;
         root.style.removeProperty('--window-scale');
         const form = byId('Form1');
         const screen = byId('screen');
         const padding = screen.offsetHeight - form.offsetHeight;
-        const across = root.clientWidth / form.offsetWidth;
+        const across = pageWidth() / form.offsetWidth;
         const down = (window.innerHeight - padding) / form.offsetHeight;
         if (across >= 1)
-            return Math.max(1, Math.floor(Math.min(across, down)));
+            return Math.max(1, Math.floor(4 * Math.min(across, down)) / 4);
         // The frame stays a pixel wide however far the window shrinks.
         const frame = form.offsetWidth - form.clientWidth;
-        return (root.clientWidth - frame) / form.clientWidth;
+        return (pageWidth() - frame) / form.clientWidth;
     }
 
     // The pictures fill their places on whole device pixels: each starts on a
@@ -762,6 +767,21 @@
         setTimeout(() => URL.revokeObjectURL(link.href), 0);
     }
 
+    // Before the first run and after "Wyczyść" there is nothing to save or
+    // copy: a notice below the window says so, as the empty table does,
+    // until one of these tools acts or a run starts.
+    const toolNotice = () => byId('toolNotice');
+
+    function withRuns(tool) {
+        return () => {
+            const none = !Module._RunCycle_hasRuns(cycle.core);
+            toolNotice().textContent = none ? byId('Pomiary_empty').textContent : '';
+            toolNotice().hidden = !none;
+            if (!none)
+                tool();
+        };
+    }
+
     function saveCsv() {
         const text = answer(Module._RunCycle_csvText(cycle.core));
         download(new Blob([text], { type: 'text/csv;charset=utf-8' }), tools.csvFileName);
@@ -847,15 +867,27 @@
         revision: null,
         t: null,
         marks: [],
-        placed: false,
+        // Where the keyboard goes back to when the window closes.
+        returnFocus: null,
+        // Dragged by the user, it stays where it was put while it covers
+        // nothing of the main window.
+        dragged: false,
 
         setUp() {
             this.dialog = byId('Pomiary');
+            // The event comes as a task of its own, perhaps after the
+            // window has opened again.
             listen(this.dialog, 'close', () => {
+                if (this.dialog.open)
+                    return;
                 measurementsOpen = false;
                 this.t = null;
                 this.marks = [];
                 byId('wykres2_cursor').hidden = true;
+                const focused = document.activeElement;
+                if (this.returnFocus?.isConnected && (focused === document.body || this.dialog.contains(focused)))
+                    this.returnFocus.focus();
+                this.returnFocus = null;
             });
             listen(this.dialog, 'keydown', (event) => {
                 if (event.key === 'Escape') {
@@ -864,10 +896,13 @@
                 }
             });
             this.listenForDrags(this.dialog.querySelector('.titlebar'));
-            listen(window, 'resize', () => {
+            // A new trace widens the table; the screen may change.
+            const keepPlace = () => {
                 if (measurementsOpen)
-                    this.moveTo(this.dialog.getBoundingClientRect());
-            });
+                    this.keepPlace();
+            };
+            new ResizeObserver(keepPlace).observe(this.dialog);
+            listen(window, 'resize', keepPlace);
             const canvas = chart();
             const columnAt = (event) => {
                 const box = canvas.getBoundingClientRect();
@@ -899,52 +934,70 @@
             });
         },
 
+        // As a dialog opens: the keyboard goes into it, in sight.
         open() {
-            if (!measurementsOpen) {
-                const back = document.activeElement;
-                this.dialog.show();
-                measurementsOpen = true;
-                this.revision = null;
-                this.refresh();
-                if (!this.placed) {
-                    this.moveTo(this.firstPlace());
-                    this.placed = true;
-                }
-                back?.focus();
-            }
+            if (this.dialog.open)
+                return;
+            this.returnFocus = document.activeElement;
+            this.dialog.show();
+            measurementsOpen = true;
+            this.revision = null;
+            this.refresh();
+            this.keepPlace();
+            this.dialog.scrollIntoView({ block: 'nearest' });
+            byId('Pomiary_tablebox').focus({ preventScroll: true });
         },
 
-        // Where it hides least of the chart and nothing of the menu bar:
-        // beside the window where there is room, else over the pendulum
-        // and the sliders, which a run disables anyway.
+        toggle() {
+            if (this.dialog.open)
+                this.dialog.close();
+            else
+                this.open();
+        },
+
+        // A box in the page's coordinates, the window's own: from the
+        // page's top left corner, inside the gutters kept for scroll bars.
+        pageBox(element) {
+            const box = element.getBoundingClientRect();
+            const page = document.body.getBoundingClientRect();
+            return { left: box.left - page.left, top: box.top - page.top, right: box.right - page.left, bottom: box.bottom - page.top };
+        },
+
+        // Beside the main window where there is room, else below it and the
+        // row of tools: never over its pictures, controls or menu bar.
         firstPlace() {
-            const form = byId('Form1').getBoundingClientRect();
-            const bar = byId('MainMenu1').getBoundingClientRect();
-            const { width, height } = this.dialog.getBoundingClientRect();
-            const [right, bottom] = [window.innerWidth - width, window.innerHeight - height];
-            const within = ({ left, top }) => ({ left: Math.max(0, Math.min(left, right)), top: Math.max(0, Math.min(top, bottom)) });
-            const hidden = (place, area) => Math.max(0, Math.min(place.left + width, area.right) - Math.max(place.left, area.left))
-                * Math.max(0, Math.min(place.top + height, area.bottom) - Math.max(place.top, area.top));
-            const chartArea = chart().getBoundingClientRect();
-            const places = [
-                { left: form.right + 8, top: form.top }, { left: form.left - width - 8, top: form.top },
-                { left: 0, top: bar.bottom }, { left: right, top: bar.bottom }, { left: 0, top: bottom }, { left: right, top: bottom },
-            ].map(within);
-            const cost = (place) => hidden(place, chartArea) + 100 * hidden(place, bar);
-            return places.reduce((best, place) => (cost(place) < cost(best) ? place : best));
+            const gap = 8;
+            const form = this.pageBox(byId('Form1'));
+            const { width } = this.dialog.getBoundingClientRect();
+            if (form.right + gap + width <= pageWidth())
+                return { left: form.right + gap, top: form.top };
+            if (form.left - gap - width >= 0)
+                return { left: form.left - gap - width, top: form.top };
+            return { left: form.left, top: Math.max(form.bottom, this.pageBox(byId('tools')).bottom) + gap };
         },
 
-        // Moved to a place in the viewport, kept whole within it.
+        keepPlace() {
+            const box = this.pageBox(this.dialog);
+            const form = this.pageBox(byId('Form1'));
+            const overForm = box.left < form.right && form.left < box.right && box.top < form.bottom && form.top < box.bottom;
+            if (overForm)
+                this.dragged = false;
+            this.moveTo(this.dragged ? box : this.firstPlace());
+        },
+
+        // Moved to a place in the page, kept within its width, no larger
+        // than the viewport. Its bottom lies on a whole pixel, which the
+        // page scrolls to: a fraction below it would stay out of sight.
         moveTo({ left, top }) {
             const scale = shownScale();
+            const width = pageWidth();
             const style = this.dialog.style;
-            style.maxWidth = `${window.innerWidth / scale}px`;
+            style.maxWidth = `${width / scale}px`;
             style.maxHeight = `${window.innerHeight / scale}px`;
             const box = this.dialog.getBoundingClientRect();
-            const x = Math.max(0, Math.min(left, window.innerWidth - box.width));
-            const y = Math.max(0, Math.min(top, window.innerHeight - box.height));
-            style.left = `${x / scale}px`;
-            style.top = `${y / scale}px`;
+            const bottom = Math.round(Math.max(0, top) + box.height);
+            style.left = `${Math.max(0, Math.min(left, width - box.width)) / scale}px`;
+            style.top = `${Math.max(0, bottom - box.height) / scale}px`;
         },
 
         listenForDrags(titlebar) {
@@ -953,12 +1006,16 @@
                     return;
                 event.preventDefault();
                 const from = this.dialog.getBoundingClientRect();
+                const page = document.body.getBoundingClientRect();
                 const [x, y] = [event.clientX, event.clientY];
                 titlebar.setPointerCapture(event.pointerId);
                 const dragged = new AbortController();
-                listen(titlebar, 'pointermove', (moved) => this.moveTo({
-                    left: from.left + moved.clientX - x, top: from.top + moved.clientY - y,
-                }), { signal: dragged.signal });
+                // Within the viewport while dragged.
+                listen(titlebar, 'pointermove', (moved) => {
+                    this.dragged = true;
+                    const top = Math.max(0, Math.min(from.top + moved.clientY - y, window.innerHeight - from.height));
+                    this.moveTo({ left: from.left + moved.clientX - x - page.left, top: top - page.top });
+                }, { signal: dragged.signal });
                 for (const type of ['pointerup', 'pointercancel'])
                     listen(titlebar, type, () => dragged.abort(), { signal: dragged.signal });
             });
@@ -1048,11 +1105,13 @@
     // on the chart; arrows, Home, End, Enter and Escape as in the "Pomoc" menu.
     const toolCommands = {
         Pomiary1: () => measurements.open(),
-        ZapiszDane1: saveCsv,
-        ZapiszWykres1: savePng,
-        KopiujDane1: copyData,
+        ZapiszDane1: withRuns(saveCsv),
+        ZapiszWykres1: withRuns(savePng),
+        KopiujDane1: withRuns(copyData),
         KopiujUstawienia1: copyLink,
     };
+    // Its shortcut closes the window it opened.
+    const shortcutCommands = { ...toolCommands, Pomiary1: () => measurements.toggle() };
 
     const chartMenu = {
         element: null,
@@ -1243,7 +1302,7 @@
                 return;
             event.preventDefault();
             chartMenu.close(true);
-            toolCommands[tool.id]();
+            shortcutCommands[tool.id]();
         });
     }
 
@@ -1413,10 +1472,12 @@
     }
 
     function Start1Click() {
-        if (cycle.start())
+        if (cycle.start()) {
+            toolNotice().hidden = true;
             applyState();
-        else
+        } else {
             showErrorMessage();
+        }
     }
 
     function Wyczy1Click() {

@@ -57,6 +57,12 @@ EMSCRIPTEN_KEEPALIVE unsigned RunCycle_chartRevision(PageRunCycle *page)
     return page->cycle.chartRuns().revision();
 }
 
+// Before the first run and after "Wyczyść" the tools have nothing to give.
+EMSCRIPTEN_KEEPALIVE bool RunCycle_hasRuns(PageRunCycle *page)
+{
+    return !page->cycle.chartRuns().empty();
+}
+
 // The "Pomiary" table (tooljson.h), followed point by point: none when no
 // value shown changed since the last call, unless the page asks for it whole.
 EMSCRIPTEN_KEEPALIVE const char *RunCycle_measurementTable(PageRunCycle *page, bool whole)

@@ -90,7 +90,9 @@ const script = `(function(){var coreBinary=${byteString(bytes)};var pageSetupTex
 // a server names for it, so every character stands for its byte.
 await writeFile(path.join(siteDir, 'oscilora.js'), `\ufeff${script}`, 'utf8');
 
-const style = `${await readFile(styleSheet, 'utf8')}\n/* Written from the program's core */\n${layoutStyle(faces, setup.layout)}`;
+// The style sheet's comments are for its readers, not for the page's bytes.
+const ownStyle = (await readFile(styleSheet, 'utf8')).replace(/\/\*[\s\S]*?\*\/\n?/g, '');
+const style = `${ownStyle}\n${layoutStyle(faces, setup.layout)}`;
 if (/<\/style/i.test(style))
     fail('the style holds </style, which would end it in the page');
 const hash = `'sha256-${createHash('sha256').update(style, 'utf8').digest('base64')}'`;

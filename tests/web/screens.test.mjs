@@ -32,7 +32,8 @@ const onScreen = async (s) => ({ browser: await browserAt(s.ratio), ratio: 0, ..
 // Browser zoom multiplies the device pixel ratio and divides the viewport:
 // Chromium lays the page out at 150 % on a 1920 x 1080 screen of ratio 1 as
 // on a screen of ratio 1.5 and 1280 x 720 CSS pixels. scale is the window's,
-// null where it shrinks to the width of a narrow screen.
+// the largest quarter step that fits, null where it shrinks to the width of a
+// narrow screen.
 const plain = { width: 800, height: 600 };
 const screens = [
     { name: 'ratio 1', ratio: 1, size: plain, scale: 1 },
@@ -41,14 +42,20 @@ const screens = [
     { name: 'ratio 1.75', ratio: 1.75, size: plain, scale: 1 },
     { name: 'ratio 2', ratio: 2, size: plain, scale: 1 },
     { name: 'ratio 3', ratio: 3, size: plain, scale: 1 },
-    { name: 'zoom 150 % on 1920 x 1080', ratio: 1.5, size: { width: 1280, height: 720 }, scale: 1 },
+    { name: 'zoom 150 % on 1920 x 1080', ratio: 1.5, size: { width: 1280, height: 720 }, scale: 1.25 },
     { name: '1920 x 1080, a projector', ratio: 1, size: { width: 1920, height: 1080 }, scale: 2 },
+    { name: '1920 x 955, a maximised browser', ratio: 1, size: { width: 1920, height: 955 }, scale: 1.75 },
+    { name: '1024 x 507 at ratio 1.25', ratio: 1.25, size: { width: 1024, height: 507 }, scale: 1 },
     { name: 'phone', ratio: 3, size: { width: 390, height: 844 }, touch: true, scale: null },
     { name: '360 px phone', ratio: 2, size: { width: 360, height: 640 }, touch: true, scale: null },
-    { name: 'tablet', ratio: 2, size: { width: 1024, height: 768 }, touch: true, scale: 1 },
+    { name: 'tablet', ratio: 2, size: { width: 1024, height: 768 }, touch: true, scale: 1.5 },
     { name: 'narrow screen, averaged', ratio: 1, size: { width: 400, height: 600 }, scale: null },
     { name: 'narrow screen at ratio 4', ratio: 4, size: { width: 400, height: 600 }, scale: null },
 ];
+
+// The gutter the page keeps for a vertical scroll bar, where scroll bars
+// take room (not on a phone): a window width is given without it.
+const gutterOf = (page) => page.evaluate(() => innerWidth - document.body.clientWidth);
 
 // The scale the window is drawn at (CSS zoom).
 const scaleOf = (element) => Number(getComputedStyle(element).zoom);
@@ -82,7 +89,7 @@ describe('screens', () => {
             const scale = await windowScale(page);
             const view = await page.evaluate(() => ({
                 ratio: devicePixelRatio,
-                sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                sideways: Math.max(0, document.documentElement.scrollWidth - document.documentElement.clientWidth),
             }));
             assert.equal(view.ratio, s.ratio);
             assert.equal(view.sideways, 0, 'nothing to scroll sideways');
@@ -101,7 +108,7 @@ describe('screens', () => {
                     const result = {
                         inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight,
                         whole: inner.left >= box.left && inner.right <= box.right && inner.bottom <= box.bottom,
-                        sideways: document.documentElement.scrollWidth - document.documentElement.clientWidth,
+                        sideways: Math.max(0, document.documentElement.scrollWidth - document.documentElement.clientWidth),
                         scale: Number(getComputedStyle(dialog).zoom),
                     };
                     dialog.close();
@@ -118,9 +125,11 @@ describe('screens', () => {
     // (An emulated ratio of 1 is the browser's own: Chromium then reports no
     // change to the page.)
     test('a window moved between screens of other ratios', () => withPage({ width: 318, height: 600, ratio: 1.25 }, async (page) => {
-        assert.equal(await windowScale(page), 0.5);
+        const width = 318 + await gutterOf(page);
+        await page.setViewport({ width, height: 600, deviceScaleFactor: 1.25 });
+        await page.waitForFunction((scale) => Number(getComputedStyle(document.getElementById('Form1')).zoom) === scale, { timeout: 10000 }, 0.5);
         for (const ratio of [4, 1.5, 2]) {
-            await page.setViewport({ width: 318, height: 600, deviceScaleFactor: ratio });
+            await page.setViewport({ width, height: 600, deviceScaleFactor: ratio });
             for (let attempt = 0; ; ++attempt) {
                 try {
                     await assertPicturesExact(page, ratio / 2);
@@ -135,16 +144,17 @@ describe('screens', () => {
     }));
 
     // The canvases take each tick's changed area alone, while the screen
-    // shows them scaled by a fraction: two whole runs leave on the screen
-    // the pictures the canvases hold.
-    for (const name of ['ratio 1.25', 'ratio 1.5']) {
+    // shows them scaled by a fraction (the screen's ratio, the window's
+    // quarter step): two whole runs leave on the screen the pictures the
+    // canvases hold.
+    for (const name of ['ratio 1.25', 'ratio 1.5', '1920 x 955, a maximised browser']) {
         const s = screens.find((screen) => screen.name === name);
         test(`two whole runs, ${name}`, async () => withPage(await onScreen(s), async (page) => {
             for (const id of ['Start1', 'opcje1_1', 'Start1']) {
                 await page.click(`#${id}`);
                 await page.evaluate(() => window.testClock.tick(10000));
             }
-            await assertPicturesExact(page, s.ratio);
+            await assertPicturesExact(page, s.ratio * s.scale);
         }));
     }
 });
@@ -201,6 +211,10 @@ describe('touch', () => {
         const shots = [];
         for (const touch of [false, true]) {
             await withPage({ ...await onScreen(tablet), touch }, async (page) => {
+                // The window where the touch screen's page has it, with no gutter.
+                const { width, height } = tablet.size;
+                await page.setViewport({ width: width + await gutterOf(page), height, deviceScaleFactor: 0, hasTouch: touch, isMobile: touch });
+                await page.waitForFunction((across) => document.body.clientWidth === across, { timeout: 10000 }, width);
                 const box = await (await page.$('#Form1')).boundingBox();
                 shots.push(await page.screenshot({ clip: box, encoding: 'base64' }));
             });
@@ -308,6 +322,52 @@ describe('high-contrast themes', () => {
             Koniec1: [system.CanvasText, null], Pomoc1: [system.CanvasText, null],
         });
     }));
+});
+
+// The chart keeps its own colours in every theme; its cursor, a line over
+// it, is seen (a colour other than the chart's pixel under it) on at least
+// 90 % of its column, over the plot, the grid and both traces.
+describe('the chart\'s cursor in every theme', () => {
+    const schemes = [
+        { name: 'no forced colours', features: [] },
+        { name: 'forced colours, light', features: [{ name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: 'light' }] },
+        { name: 'forced colours, dark', features: [{ name: 'forced-colors', value: 'active' }, { name: 'prefers-color-scheme', value: 'dark' }] },
+    ];
+    for (const scheme of schemes) {
+        test(scheme.name, () => withPage({}, async (page) => {
+            const cdp = await page.createCDPSession();
+            await cdp.send('Emulation.setEmulatedMedia', { features: scheme.features });
+            for (const id of ['Start1', 'opcje1_1', 'Start1']) {
+                await page.click(`#${id}`);
+                await page.evaluate(() => window.testClock.tick(10000));
+            }
+            await page.click('#tools_Pomiary1');
+            await page.$eval('#wykres2', (chart) => chart.scrollIntoView({ block: 'nearest' }));
+            for (const column of [3, 61, 140, 252, 398]) {
+                const box = await (await page.$('#wykres2')).boundingBox();
+                await page.mouse.move(box.x + column + 0.5, box.y + box.height / 2);
+                await page.waitForFunction(() => !document.getElementById('wykres2_cursor').hidden, { timeout: 10000 });
+                const png = await viewportShot(page);
+                const seen = await page.evaluate(async (shot) => {
+                    const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+                    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+                    const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+                    copy.drawImage(bitmap, 0, 0);
+                    const canvas = document.getElementById('wykres2');
+                    const chart = canvas.getBoundingClientRect();
+                    const line = document.querySelector('#wykres2_cursor .cursorline').getBoundingClientRect();
+                    const x = Math.round(line.left - chart.left);
+                    const own = canvas.getContext('2d').getImageData(x, 0, 1, canvas.height).data;
+                    const shown = copy.getImageData(Math.round(line.left), Math.round(chart.top), 1, canvas.height).data;
+                    let differing = 0;
+                    for (let i = 0; i < own.length; i += 4)
+                        differing += own[i] !== shown[i] || own[i + 1] !== shown[i + 1] || own[i + 2] !== shown[i + 2] ? 1 : 0;
+                    return differing / canvas.height;
+                }, png);
+                assert.ok(seen >= 0.9, `column ${column}: seen on ${seen * 100} %`);
+            }
+        }));
+    }
 });
 
 describe('printing', () => {

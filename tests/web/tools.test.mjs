@@ -128,23 +128,30 @@ describe('the chart\'s context menu', () => {
                     const [x, y] = [item.x + item.width / 2, item.y + item.height / 2];
                     await (o.touch ? page.touchscreen.tap(x, y) : page.mouse.click(x, y));
                 }
-                assert.deepEqual(await menuState(page), { open: false, focused: o.touch ? closed.focused : 'wykres2', measurements: true });
+                assert.deepEqual(await menuState(page), { open: false, focused: 'Pomiary_tablebox', measurements: true });
             }));
         }
     }
 
-    test('a click elsewhere closes it; the chart keeps the Tab order as it was', () => withPage({}, async (page) => {
+    // The chart, below and right of the rest, is the window's last Tab
+    // stop; from there Shift+F10 opens its menu.
+    test('a click elsewhere closes it; Tab reaches the chart as it is read', () => withPage({}, async (page) => {
         const box = await chartBox(page);
         await page.mouse.click(box.x + 50, box.y + 50, { button: 'right' });
         await page.mouse.click(5, 5);
         assert.equal((await menuState(page)).open, false);
         const order = [];
         await page.focus('#tlumienie');
-        for (let i = 0; i < 8; ++i) {
+        for (let i = 0; i < 10; ++i) {
+            if (i > 0)
+                await page.keyboard.press('Tab');
             order.push(await page.evaluate(() => document.activeElement.id));
-            await page.keyboard.press('Tab');
         }
-        assert.deepEqual(order, ['tlumienie', 'dlugosc', 'wychyl', 'opcje1_0', 'Memo1', 'Memo2', 'Memo3', 'Memo4']);
+        assert.deepEqual(order, ['tlumienie', 'dlugosc', 'wychyl', 'opcje1_0', 'Memo1', 'Memo2', 'Memo3', 'Memo4',
+            'wykres2', 'tools_Pomiary1']);
+        await pressWith(page, ['Shift'], 'Tab');
+        await pressWith(page, ['Shift'], 'F10');
+        assert.deepEqual(await menuState(page), { open: true, focused: 'Pomiary1', measurements: false });
     }));
 });
 
@@ -273,6 +280,55 @@ describe('export', needsNative, () => {
     }
 });
 
+// Before the first run and after "Wyczyść" nothing is saved or copied: the
+// notice below the window says why, in the empty table's words; a run
+// brings the files back.
+describe('the tools with no run', () => {
+    const downloads = new Downloads();
+    before(() => downloads.start(session.browser));
+    after(() => downloads.stop());
+
+    test('CSV, PNG and "Kopiuj dane": a notice, no file, the clipboard as it was', () => withPage({}, async (page) => {
+        await session.browser.defaultBrowserContext().overridePermissions(session.site.url.replace(/\/$/, ''),
+            ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+        const begun = [];
+        const began = (event) => begun.push(event.suggestedFilename);
+        downloads.cdp.on('Browser.downloadWillBegin', began);
+        try {
+            await page.evaluate(() => navigator.clipboard.writeText('as it was'));
+            const notice = () => page.$eval('#toolNotice', (shown) => (shown.hidden ? null : shown.textContent));
+            const tools = {
+                'Ctrl+S': (p) => pressWith(p, ['Control'], 'S'),
+                'the PNG link': (p) => p.click('#tools_ZapiszWykres1'),
+                'Ctrl+Shift+D': (p) => pressWith(p, ['Control', 'Shift'], 'D'),
+                'the menu\'s CSV': async (p) => {
+                    const box = await chartBox(p);
+                    await p.mouse.click(box.x + 200, box.y + 100, { button: 'right' });
+                    await p.click('#ZapiszDane1');
+                },
+            };
+            for (const [stage, actions] of [['before any run', []], ['after "Wyczyść"', ['start', 'run', 'clear']]]) {
+                for (const action of actions)
+                    await act(page, action);
+                for (const [name, tool] of Object.entries(tools)) {
+                    await page.$eval('#toolNotice', (shown) => { shown.hidden = true; });
+                    await tool(page);
+                    assert.equal(await notice(), 'Na wykresie nie ma jeszcze żadnego przebiegu. Naciśnij „Start”.', `${name}, ${stage}`);
+                }
+            }
+            assert.equal(await page.evaluate(() => navigator.clipboard.readText()), 'as it was');
+            await act(page, 'start');
+            assert.equal(await notice(), null, 'gone once a run starts');
+            await act(page, 'tick=5');
+            const csv = await downloads.of(() => tools['Ctrl+S'](page));
+            assert.equal(csv.name, 'oscilora-dane.csv');
+            assert.deepEqual(begun, ['oscilora-dane.csv']);
+        } finally {
+            downloads.cdp.off('Browser.downloadWillBegin', began);
+        }
+    }));
+});
+
 describe('the clipboard', needsNative, () => {
     // Without the asynchronous clipboard the page copies through a selection;
     // the test reads it back with the clipboard it hid.
@@ -317,8 +373,8 @@ describe('the "Pomiary" window', needsNative, () => {
         empty: table.columns.length === 0 ? 'Na wykresie nie ma jeszcze żadnego przebiegu. Naciśnij „Start”.' : null,
     });
 
-    // Room beside the chart: the window opens where it hides none of it.
-    const wide = { width: 1280, height: 800 };
+    // Room beside the main window: the window opens there.
+    const wide = { width: 1680, height: 600 };
     const coversChart = (page) => page.evaluate(() => {
         const [a, b] = ['Pomiary', 'wykres2'].map((id) => document.getElementById(id).getBoundingClientRect());
         return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -335,7 +391,7 @@ describe('the "Pomiary" window', needsNative, () => {
                     inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth && box.bottom <= innerHeight,
                     caption: document.getElementById('Pomiary_caption').textContent };
             });
-            assert.deepEqual(state, { open: true, modal: false, focused: 'dlugosc', inView: true, caption: 'Pomiary' });
+            assert.deepEqual(state, { open: true, modal: false, focused: 'Pomiary_tablebox', inView: true, caption: 'Pomiary' });
             assert.equal(await coversChart(page), false);
             assert.deepEqual(await tableOf(page), expectedTable((await nativeTools([])).table));
 
@@ -430,29 +486,102 @@ describe('the "Pomiary" window', needsNative, () => {
         assert.deepEqual(native.rows[0].cells, ['od 0,000 s: 0,5 | od 1,667 s: 1']);
     }));
 
-    // With two traces, the table at its widest but for a third.
+    // As a lesson uses it: opened after one run, it stays clear of the
+    // pendulum, the motion choice, the sliders, the chart and the menu bar
+    // while a second trace widens the table; scrolled to, it is whole in the
+    // viewport, and its close box is the topmost element where it is drawn.
     const screens = [
         { name: '800 x 600', width: 800, height: 600, ratio: 1 },
+        { name: '1024 x 768', width: 1024, height: 768, ratio: 1 },
+        { name: '1920 x 955, a maximised browser', width: 1920, height: 955, ratio: 1 },
+        { name: '1920 x 1080, a projector', width: 1920, height: 1080, ratio: 1 },
+        { name: '1024 x 507 at ratio 1.25', width: 1024, height: 507, ratio: 1.25 },
+        { name: '800 x 600 at ratio 1.5', width: 800, height: 600, ratio: 1.5 },
+        { name: '800 x 600 at ratio 2', width: 800, height: 600, ratio: 2 },
+        { name: 'room beside', ...wide, ratio: 1 },
         { name: 'a phone', width: 390, height: 844, ratio: 3, touch: true },
         { name: 'a 360 px phone on its side', width: 640, height: 360, ratio: 2, touch: true },
     ];
+    const clearOfTheWindow = (page) => page.evaluate(() => {
+        const dialog = document.getElementById('Pomiary');
+        dialog.scrollIntoView({ block: 'nearest' });
+        const box = dialog.getBoundingClientRect();
+        const overlaps = (a, b) => a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+        const close = dialog.querySelector('.close');
+        const closeBox = close.getBoundingClientRect();
+        const root = document.documentElement;
+        return {
+            covered: ['wykres1', 'opcje1', 'tlumienie', 'dlugosc', 'wychyl', 'wykres2', 'MainMenu1']
+                .filter((id) => overlaps(box, document.getElementById(id).getBoundingClientRect())),
+            inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.01 && box.bottom <= innerHeight + 0.01,
+            sideways: Math.max(0, root.scrollWidth - root.clientWidth),
+            scale: getComputedStyle(dialog).zoom === getComputedStyle(document.getElementById('Form1')).zoom,
+            closeOnTop: close.contains(document.elementFromPoint(closeBox.left + closeBox.width / 2, closeBox.top + closeBox.height / 2)),
+        };
+    });
     for (const s of screens) {
-        test(`whole within the screen of ${s.name}, at the window's scale`, () => withPage(s, async (page) => {
-            for (const action of ['start', 'run', 'ruch=1', 'start', 'run'])
+        test(`clear of the window, whole within the screen of ${s.name}`, () => withPage(s, async (page) => {
+            const clear = { covered: [], inView: true, sideways: 0, scale: true, closeOnTop: true };
+            for (const action of ['start', 'run'])
                 await act(page, action);
-            await page.click('#tools_Pomiary1');
-            assert.deepEqual(await page.evaluate(() => {
-                const dialog = document.getElementById('Pomiary');
-                const box = dialog.getBoundingClientRect();
-                const root = document.documentElement;
-                return {
-                    inView: box.left >= 0 && box.top >= 0 && box.right <= innerWidth + 0.01 && box.bottom <= innerHeight + 0.01,
-                    sideways: root.scrollWidth - root.clientWidth,
-                    scale: getComputedStyle(dialog).zoom === getComputedStyle(document.getElementById('Form1')).zoom,
-                };
-            }), { inView: true, sideways: 0, scale: true });
+            if (s.touch)
+                await page.tap('#tools_Pomiary1');
+            else
+                await pressWith(page, ['Control'], 'M');
+            assert.deepEqual(await clearOfTheWindow(page), clear, 'one trace');
+            const width = () => page.$eval('#Pomiary', (dialog) => dialog.getBoundingClientRect().width);
+            const oneTrace = await width();
+            for (const action of ['ruch=1', 'start', 'tick=40'])
+                await act(page, action);
+            assert.equal(await page.$eval('#opcje1_1', (item) => item.getAttribute('aria-checked')), 'true', 'the motion chosen');
+            assert.ok(await width() > oneTrace, 'the table widened');
+            assert.deepEqual(await clearOfTheWindow(page), clear, 'two traces');
+            await act(page, 'run');
+            assert.deepEqual(await clearOfTheWindow(page), clear, 'two whole traces');
+
+            // The close box closes the window, not the program.
+            if (s.touch)
+                await page.tap('#Pomiary .close');
+            else
+                await page.click('#Pomiary .close');
+            assert.deepEqual(await page.evaluate(() => ({ open: document.getElementById('Pomiary').open,
+                running: document.getElementById('Form1') !== null })), { open: false, running: true });
         }));
     }
+
+    // As a dialog: Ctrl+M opens it with the keyboard in it and closes it, as
+    // Escape inside does; the keyboard goes back where it was.
+    test('Ctrl+M and Escape, the keyboard into it and back', () => withPage({}, async (page) => {
+        // The window's "close" event, which gives the keyboard back, comes
+        // as a task of its own.
+        const settles = async (expected, what) => {
+            const state = () => ({ open: document.getElementById('Pomiary').open, focused: document.activeElement.id });
+            await waitFor(page, `JSON.stringify((${state})()) === ${JSON.stringify(JSON.stringify(expected))}`)
+                .catch(async () => assert.deepEqual(await page.evaluate(state), expected, what));
+        };
+        const opened = { open: true, focused: 'Pomiary_tablebox' };
+        const closed = { open: false, focused: 'dlugosc' };
+        await page.focus('#dlugosc');
+        const steps = [[['Control'], 'M', opened], [['Control'], 'M', closed], [['Control'], 'M', opened], [[], 'Escape', closed]];
+        for (const [modifiers, key, expected] of steps) {
+            await pressWith(page, modifiers, key);
+            await settles(expected, [...modifiers, key].join('+'));
+        }
+        // Three presses within one task, before the closing's event comes:
+        // open, closed, open again.
+        await page.evaluate(() => {
+            for (let i = 0; i < 3; ++i)
+                document.activeElement.dispatchEvent(new KeyboardEvent('keydown', { key: 'm', ctrlKey: true, bubbles: true }));
+        });
+        await settles(opened, 'three presses at once');
+        await page.keyboard.press('Escape');
+        await settles(closed, 'Escape');
+        // Opened from the row of tools, closed by its close box.
+        await page.click('#tools_Pomiary1');
+        await settles(opened, 'the link');
+        await page.click('#Pomiary .close');
+        await settles({ open: false, focused: 'tools_Pomiary1' }, 'the close box');
+    }));
 
     test('the chart\'s description points to the window', () => withPage({}, async (page) => {
         const described = await page.evaluate(() => {
