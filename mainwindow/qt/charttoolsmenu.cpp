@@ -2,6 +2,8 @@
 
 #include "help/qt/toqstring.h"
 #include "mainwindow/chartexport.h"
+#include "mainwindow/measurementtable.h"
+#include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/measurementswindow.h"
 #include "mainwindow/qt/tform1.h"
@@ -32,8 +34,8 @@ ChartToolsMenu::ChartToolsMenu(TForm1 &form)
         m_menu->addAction(action);
     }
     ImageView &chart = *form.controls().wykres2;
-    // A click gives the chart the keyboard; Tab still goes round the inputs only.
-    chart.setFocusPolicy(Qt::ClickFocus);
+    // Tab and a click give the chart the keyboard, for its menu and its cursor.
+    chart.setFocusPolicy(Qt::StrongFocus);
     chart.installEventFilter(this);
 }
 
@@ -53,6 +55,12 @@ MeasurementsWindow *ChartToolsMenu::measurementsWindow() const
 
 void ChartToolsMenu::run(ChartTool tool)
 {
+    // Data taken before any run would be headers alone.
+    const bool takesData = tool == ChartTool::SaveCsv || tool == ChartTool::SavePng || tool == ChartTool::CopyData;
+    if (takesData && m_form.runCycle().chartRuns().empty()) {
+        showErrorMessage(toQString(measurementtexts::noRuns));
+        return;
+    }
     switch (tool) {
     case ChartTool::Measurements:
         openMeasurements();
@@ -75,7 +83,7 @@ void ChartToolsMenu::run(ChartTool tool)
 void ChartToolsMenu::openMeasurements()
 {
     if (!m_measurements)
-        m_measurements = new MeasurementsWindow(m_form);
+        m_measurements = new MeasurementsWindow(m_form, action(ChartTool::Measurements)->shortcut());
     m_measurements->open();
 }
 
