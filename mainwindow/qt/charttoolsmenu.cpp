@@ -3,6 +3,7 @@
 #include "help/qt/toqstring.h"
 #include "mainwindow/chartexport.h"
 #include "mainwindow/measurementtable.h"
+#include "mainwindow/qt/captionbox.h"
 #include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/measurementswindow.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 
 ChartToolsMenu::ChartToolsMenu(TForm1 &form)
     : QObject(&form)
@@ -36,6 +38,12 @@ ChartToolsMenu::ChartToolsMenu(TForm1 &form)
     ImageView &chart = *form.controls().wykres2;
     // Tab and a click give the chart the keyboard, for its menu and its cursor.
     chart.setFocusPolicy(Qt::StrongFocus);
+    // Last in the tab order, as it is read: after the caption boxes. Created
+    // before the inputs, the chart would already follow the last caption box
+    // round the window, so Qt would leave it where it is, first for Tab into
+    // a window with no focus: it is taken out of its place first.
+    QWidget::setTabOrder(form.controls().tlumienie, &chart);
+    QWidget::setTabOrder(form.controls().Memo4, &chart);
     chart.installEventFilter(this);
 }
 

@@ -146,7 +146,6 @@ void TForm1::createControls(QWidget *area)
     QWidget::setTabOrder(ui.Memo1, ui.Memo2);
     QWidget::setTabOrder(ui.Memo2, ui.Memo3);
     QWidget::setTabOrder(ui.Memo3, ui.Memo4);
-    QWidget::setTabOrder(ui.Memo4, ui.wykres2);
 
     connect(ui.dlugosc, &QScrollBar::valueChanged, this, &TForm1::dlugoscChange);
     connect(ui.wychyl, &QScrollBar::valueChanged, this, &TForm1::wychylChange);

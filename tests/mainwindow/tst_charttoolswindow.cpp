@@ -200,6 +200,13 @@ void TestChartToolsWindow::chartIsTheLastTabStop()
     form->controls().Memo4->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form->controls().Memo4, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), &chart);
+    QTest::keyClick(&chart, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->controls().tlumienie);
+    // Tab into the window with no focus begins where the tab order begins.
+    QWidget *first = form->nextInFocusChain();
+    while (!(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+    QCOMPARE(first, form->controls().tlumienie);
 }
 
 void TestChartToolsWindow::contextMenuOpens_data()
