@@ -10,12 +10,14 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <set>
@@ -45,22 +47,29 @@ QStringList shownHeaders(const QTableWidget &table, Qt::Orientation orientation)
     return shown;
 }
 
-// Sets a cell's text only when it changed, so that an unchanged cell is not repainted.
+// Sets a cell's text only when what it shows changed, so that an unchanged
+// cell is not repainted.
 void setCell(QTableWidget &table, int row, int column, const QString &text)
 {
+    const QString shown = shownCellText(text);
     QTableWidgetItem *item = table.item(row, column);
     if (item == nullptr) {
-        item = new QTableWidgetItem(text);
+        item = new QTableWidgetItem(shown);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setToolTip(text);
         table.setItem(row, column, item);
-    } else if (item->text() != text) {
-        item->setText(text);
-        item->setToolTip(text);
+    } else if (item->text() != shown) {
+        item->setText(shown);
     }
 }
 
 } // namespace
+
+QString shownCellText(const QString &text)
+{
+    // About what the widest column (260 pixels) shows of the list.
+    constexpr qsizetype longest = 40;
+    return text.size() <= longest ? text : text.left(longest - 1) + u'…';
+}
 
 MeasurementsWindow::MeasurementsWindow(TForm1 &form, const QKeySequence &openKey)
     : QWidget(&form, Qt::Window)
@@ -84,6 +93,7 @@ MeasurementsWindow::MeasurementsWindow(TForm1 &form, const QKeySequence &openKey
     connect(copy, &QAction::triggered, this, &MeasurementsWindow::copySelection);
     m_table->addAction(copy);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_table->viewport()->installEventFilter(this);
     // A long list of amplitudes is cut short; the whole shows as a tooltip.
     m_table->horizontalHeader()->setMaximumSectionSize(260);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
@@ -151,7 +161,9 @@ QString MeasurementsWindow::selectedText() const
         text += u'\n' + toQString(table.rows[size_t(row)].header);
         for (const int column : columns) {
             const QTableWidgetItem *cell = m_table->item(row, column);
-            text += u'\t' + (cell != nullptr && cell->isSelected() ? cell->text() : QString());
+            const auto &cells = table.rows[size_t(row)].cells;
+            const bool copied = cell != nullptr && cell->isSelected() && size_t(column) < cells.size();
+            text += u'\t' + (copied ? toQString(cells[size_t(column)]) : QString());
         }
     }
     return text + u'\n';
@@ -162,6 +174,23 @@ void MeasurementsWindow::copySelection() const
     const QString text = selectedText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
+}
+
+// A cell's tooltip: its whole text, looked up only when asked for.
+bool MeasurementsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    const auto &help = *static_cast<QHelpEvent *>(event);
+    const QModelIndex index = m_table->indexAt(help.pos());
+    const TextTable &table = m_measurements.table();
+    if (index.isValid() && size_t(index.row()) < table.rows.size()
+        && size_t(index.column()) < table.rows[size_t(index.row())].cells.size())
+        QToolTip::showText(help.globalPos(), toQString(table.rows[size_t(index.row())].cells[size_t(index.column())]),
+                           m_table->viewport(), m_table->visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
 }
 
 bool MeasurementsWindow::event(QEvent *event)

@@ -11,6 +11,11 @@ class QLabel;
 class QTableWidget;
 class TForm1;
 
+// What a cell shows of a value's text: a long list of amplitudes only as much
+// as its column can show, ended by "…", so that a tick that lengthens the list
+// repaints nothing; the whole text shows as the cell's tooltip and is copied.
+QString shownCellText(const QString &text);
+
 // "Pomiary": what was measured off the traces on the chart beside what the
 // model gives, and the chart's cursor read off. Not modal: the run goes on and
 // the main window stays usable. While open it follows the chart, its cells
@@ -36,6 +41,7 @@ public:
 
 protected:
     bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 

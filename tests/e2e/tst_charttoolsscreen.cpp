@@ -79,7 +79,7 @@ QString placeFault(const TForm1 &form, const QWidget &window)
     const QRect frame = window.frameGeometry();
     const QRect screen = form.screen()->availableGeometry();
     if (!screen.contains(frame))
-        return QStringLiteral("off the screen");
+        return QStringLiteral("%1,%2 %3x%4 off the screen").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
     if (!screen.contains(form.frameGeometry()))
         return QStringLiteral("the main window off the screen");
     for (const QRect &part : partsOnScreen(form)) {
@@ -256,15 +256,16 @@ void TestChartToolsScreen::pomiaryKeepsClearOfTheWindow()
                                  && form->chartTools().measurementsWindow()->isVisible(),
                              xdisplay::patience);
     MeasurementsWindow &window = *form->chartTools().measurementsWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(framed(window) && placeFault(*form, window).isEmpty(), xdisplay::patience);
+    QTRY_VERIFY2_WITH_TIMEOUT(framed(window) && placeFault(*form, window).isEmpty(),
+                              qPrintable(placeFault(*form, window)), xdisplay::patience);
     keepScreenshot(QStringLiteral("pomiary-first-run"));
     form->controls().dlugosc->setValue(12);
     form->Start1Click();
     runToEnd(*form);
     QCOMPARE(window.table().columnCount(), 2);
-    QTRY_VERIFY_WITH_TIMEOUT(placeFault(*form, window).isEmpty(), xdisplay::patience);
+    QTRY_VERIFY2_WITH_TIMEOUT(placeFault(*form, window).isEmpty(), qPrintable(placeFault(*form, window)),
+                              xdisplay::patience);
     keepScreenshot(QStringLiteral("pomiary-second-run"));
-    QVERIFY2(placeFault(*form, window).isEmpty(), qPrintable(placeFault(*form, window)));
     const QTableWidget &table = window.table();
     QVERIFY(table.viewport()->rect().contains(table.visualRect(table.model()->index(0, 0))));
 }

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
@@ -30,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -61,13 +63,17 @@ TextTable shownTable(const QTableWidget &table)
     return shown;
 }
 
+// Each cell shows its value's text, a long one cut short (shownCellText).
 void compareTables(const TextTable &shown, const TextTable &expected)
 {
     QCOMPARE(shown.columnHeaders, expected.columnHeaders);
     QCOMPARE(shown.rows.size(), expected.rows.size());
     for (size_t row = 0; row < expected.rows.size(); ++row) {
         QCOMPARE(shown.rows[row].header, expected.rows[row].header);
-        QCOMPARE(shown.rows[row].cells, expected.rows[row].cells);
+        std::vector<std::u16string> cells;
+        for (const std::u16string &cell : expected.rows[row].cells)
+            cells.push_back(shownCellText(toQString(cell)).toStdU16String());
+        QCOMPARE(shown.rows[row].cells, cells);
     }
 }
 
@@ -103,6 +109,7 @@ private slots:
 
     void tableIsTheCoresTable();
     void tableFollowsTheRunOnlyWhileOpen();
+    void longCellShowsWholeAsTooltip();
     void cursorReadsTheTraces();
     void marksMeasureAnInterval();
     void cursorNeverTouchesTheCanvas();
@@ -279,6 +286,29 @@ void TestChartToolsWindow::tableFollowsTheRunOnlyWhileOpen()
     compareTables(shownTable(table), whenClosed);
     form->chartTools().run(ChartTool::Measurements);
     compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
+}
+
+// The list of amplitudes shows cut short, whole in its tooltip and when copied.
+void TestChartToolsWindow::longCellShowsWholeAsTooltip()
+{
+    MeasurementsWindow &window = openMeasurements();
+    form->Start1Click();
+    runToEnd(*form);
+    const TextTable expected = measurementTable(form->runCycle().chartRuns(), u',');
+    const auto longest = std::max_element(expected.rows.begin(), expected.rows.end(), [](const auto &a, const auto &b) {
+        return a.cells[0].size() < b.cells[0].size();
+    });
+    const int row = int(longest - expected.rows.begin());
+    const QString whole = toQString(longest->cells[0]);
+    auto &table = const_cast<QTableWidget &>(window.table());
+    QVERIFY(table.item(row, 0)->text().endsWith(u'…'));
+    QVERIFY(whole.startsWith(table.item(row, 0)->text().chopped(1)));
+    const QPoint at = table.visualRect(table.model()->index(row, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, table.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table.viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), whole);
+    table.setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 0), true);
+    QVERIFY(window.selectedText().contains(u'\t' + whole + u'\n'));
 }
 
 // The pointer over the chart and the arrow keys put the cursor where the
