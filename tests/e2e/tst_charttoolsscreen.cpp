@@ -282,12 +282,24 @@ void TestChartToolsScreen::selectionCopiesThroughTheClipboard()
     QTRY_VERIFY_WITH_TIMEOUT(framed(window), xdisplay::patience);
     const QTableWidget &table = window.table();
     const QWidget &cells = *table.viewport();
-    QVERIFY(pointAt(cells, table.visualRect(table.model()->index(0, 0)).center(), 1));
-    QTRY_VERIFY_WITH_TIMEOUT(table.item(0, 0)->isSelected(), xdisplay::patience);
-    QVERIFY(xdisplay::xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}));
-    QVERIFY(pointAt(cells, table.visualRect(table.model()->index(1, 0)).center(), 1));
-    QVERIFY(xdisplay::xdotool({QStringLiteral("keyup"), QStringLiteral("shift")}));
-    QTRY_VERIFY_WITH_TIMEOUT(table.item(1, 0)->isSelected(), xdisplay::patience);
+    // A click may reach the window before the window manager has put it in
+    // its place: clicked again, a few times, until the cell is selected.
+    const QPoint first = table.visualRect(table.model()->index(0, 0)).center();
+    for (int attempt = 0; attempt < 20 && !table.item(0, 0)->isSelected(); ++attempt) {
+        QVERIFY(pointAt(cells, first, 1));
+        if (QTest::qWaitFor([&] { return table.item(0, 0)->isSelected(); }, 500))
+            break;
+    }
+    QVERIFY(table.item(0, 0)->isSelected());
+    const QPoint second = table.visualRect(table.model()->index(1, 0)).center();
+    for (int attempt = 0; attempt < 20 && !table.item(1, 0)->isSelected(); ++attempt) {
+        QVERIFY(xdisplay::xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}));
+        QVERIFY(pointAt(cells, second, 1));
+        QVERIFY(xdisplay::xdotool({QStringLiteral("keyup"), QStringLiteral("shift")}));
+        if (QTest::qWaitFor([&] { return table.item(1, 0)->isSelected(); }, 500))
+            break;
+    }
+    QVERIFY(table.item(0, 0)->isSelected() && table.item(1, 0)->isSelected());
     QVERIFY(press(QStringLiteral("ctrl+c")));
     const TextTable &shown = measurementTable(form->runCycle().chartRuns(), u',');
     const QString expected = QString::fromStdU16String(shown.corner + u'\t' + shown.columnHeaders[0] + u'\n'
