@@ -19,5 +19,7 @@ inline constexpr std::u16string_view cannotWrite = u"Nie można zapisać pliku: 
 // Under the table until the pointer is over the chart, and until two clicks.
 inline constexpr std::u16string_view cursorHint = u"Wskaż wykres, aby odczytać kąty (strzałki: o krok).";
 inline constexpr std::u16string_view intervalHint = u"Dwa kliknięcia na wykresie mierzą Δt.";
+// The "Pomiary" table's context menu: the selected cells to the clipboard.
+inline constexpr std::u16string_view copyCells = u"Kopiuj";
 
 } // namespace toolstexts

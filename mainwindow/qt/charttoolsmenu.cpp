@@ -2,6 +2,9 @@
 
 #include "help/qt/toqstring.h"
 #include "mainwindow/chartexport.h"
+#include "mainwindow/measurementtable.h"
+#include "mainwindow/qt/captionbox.h"
+#include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/measurementswindow.h"
 #include "mainwindow/qt/tform1.h"
@@ -13,6 +16,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScrollBar>
 
 ChartToolsMenu::ChartToolsMenu(TForm1 &form)
     : QObject(&form)
@@ -32,8 +36,14 @@ ChartToolsMenu::ChartToolsMenu(TForm1 &form)
         m_menu->addAction(action);
     }
     ImageView &chart = *form.controls().wykres2;
-    // A click gives the chart the keyboard; Tab still goes round the inputs only.
-    chart.setFocusPolicy(Qt::ClickFocus);
+    // Tab and a click give the chart the keyboard, for its menu and its cursor.
+    chart.setFocusPolicy(Qt::StrongFocus);
+    // Last in the tab order, as it is read: after the caption boxes. Created
+    // before the inputs, the chart would already follow the last caption box
+    // round the window, so Qt would leave it where it is, first for Tab into
+    // a window with no focus: it is taken out of its place first.
+    QWidget::setTabOrder(form.controls().tlumienie, &chart);
+    QWidget::setTabOrder(form.controls().Memo4, &chart);
     chart.installEventFilter(this);
 }
 
@@ -53,6 +63,12 @@ MeasurementsWindow *ChartToolsMenu::measurementsWindow() const
 
 void ChartToolsMenu::run(ChartTool tool)
 {
+    // Data taken before any run would be headers alone.
+    const bool takesData = tool == ChartTool::SaveCsv || tool == ChartTool::SavePng || tool == ChartTool::CopyData;
+    if (takesData && m_form.runCycle().chartRuns().empty()) {
+        showErrorMessage(toQString(measurementtexts::noRuns));
+        return;
+    }
     switch (tool) {
     case ChartTool::Measurements:
         openMeasurements();
@@ -75,7 +91,7 @@ void ChartToolsMenu::run(ChartTool tool)
 void ChartToolsMenu::openMeasurements()
 {
     if (!m_measurements)
-        m_measurements = new MeasurementsWindow(m_form);
+        m_measurements = new MeasurementsWindow(m_form, action(ChartTool::Measurements)->shortcut());
     m_measurements->open();
 }
 

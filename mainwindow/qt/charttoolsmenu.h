@@ -13,8 +13,8 @@ class TForm1;
 
 // The chart's context menu: the teacher's tools on the chart, opened by a
 // right click, or by Shift+F10 or the Menu key while the chart has the
-// keyboard (a click gives it). Each entry's shortcut works anywhere in the
-// main window; the menu bar stays as it is.
+// keyboard (Tab after the caption boxes, or a click, gives it). Each entry's
+// shortcut works anywhere in the main window; the menu bar stays as it is.
 class ChartToolsMenu : public QObject {
     Q_OBJECT
 public:

@@ -5,16 +5,36 @@
 #include "mainwindow/measurementtable.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/tform1.h"
+#include "mainwindow/qt/windowplacement.h"
 #include "mainwindow/toolstexts.h"
 
+#include <QAction>
+#include <QClipboard>
+#include <QHelpEvent>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolTip>
 #include <QVBoxLayout>
 
+#include <set>
+
 namespace {
+
+// The least room the window takes, on however small a screen.
+constexpr QSize leastSize(360, 240);
+
+// The window manager's frame round a shown top-level window.
+QMargins frameMargins(const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect inner = window.geometry();
+    return {inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+            frame.bottom() - inner.bottom()};
+}
 
 QStringList shownHeaders(const QTableWidget &table, Qt::Orientation orientation)
 {
@@ -27,24 +47,31 @@ QStringList shownHeaders(const QTableWidget &table, Qt::Orientation orientation)
     return shown;
 }
 
-// Sets a cell's text only when it changed, so that an unchanged cell is not repainted.
+// Sets a cell's text only when what it shows changed, so that an unchanged
+// cell is not repainted.
 void setCell(QTableWidget &table, int row, int column, const QString &text)
 {
+    const QString shown = shownCellText(text);
     QTableWidgetItem *item = table.item(row, column);
     if (item == nullptr) {
-        item = new QTableWidgetItem(text);
+        item = new QTableWidgetItem(shown);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setToolTip(text);
         table.setItem(row, column, item);
-    } else if (item->text() != text) {
-        item->setText(text);
-        item->setToolTip(text);
+    } else if (item->text() != shown) {
+        item->setText(shown);
     }
 }
 
 } // namespace
 
-MeasurementsWindow::MeasurementsWindow(TForm1 &form)
+QString shownCellText(const QString &text)
+{
+    // About what the widest column (260 pixels) shows of the list.
+    constexpr qsizetype longest = 40;
+    return text.size() <= longest ? text : text.left(longest - 1) + u'…';
+}
+
+MeasurementsWindow::MeasurementsWindow(TForm1 &form, const QKeySequence &openKey)
     : QWidget(&form, Qt::Window)
     , m_form(form)
     , m_pointer(new ChartPointer(*form.controls().wykres2, this))
@@ -59,7 +86,14 @@ MeasurementsWindow::MeasurementsWindow(TForm1 &form)
     m_table->setAccessibleName(toQString(measurementtexts::title));
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->setWordWrap(false);
-    m_table->setSelectionMode(QAbstractItemView::NoSelection);
+    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    auto *copy = new QAction(toQString(toolstexts::copyCells), m_table);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    connect(copy, &QAction::triggered, this, &MeasurementsWindow::copySelection);
+    m_table->addAction(copy);
+    m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_table->viewport()->installEventFilter(this);
     // A long list of amplitudes is cut short; the whole shows as a tooltip.
     m_table->horizontalHeader()->setMaximumSectionSize(260);
     m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
@@ -76,6 +110,11 @@ MeasurementsWindow::MeasurementsWindow(TForm1 &form)
     layout->addWidget(m_readout);
     layout->addWidget(m_interval);
     resize(560, 440);
+
+    auto *closing = new QAction(this);
+    closing->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W), openKey});
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
 
     connect(m_pointer, &ChartPointer::changed, this, &MeasurementsWindow::showCursor);
 }
@@ -97,13 +136,73 @@ void MeasurementsWindow::open()
         ensurePolished();
         fillTable();
         layout()->activate();
-        fitTable();
         placeBesideForm();
         m_placed = true;
     }
     show();
     raise();
     activateWindow();
+}
+
+QString MeasurementsWindow::selectedText() const
+{
+    std::set<int> rows, columns;
+    for (const QModelIndex &index : m_table->selectionModel()->selectedIndexes()) {
+        rows.insert(index.row());
+        columns.insert(index.column());
+    }
+    if (rows.empty())
+        return {};
+    const TextTable &table = m_measurements.table();
+    QString text = toQString(table.corner);
+    for (const int column : columns)
+        text += u'\t' + toQString(table.columnHeaders[size_t(column)]);
+    for (const int row : rows) {
+        text += u'\n' + toQString(table.rows[size_t(row)].header);
+        for (const int column : columns) {
+            const QTableWidgetItem *cell = m_table->item(row, column);
+            const auto &cells = table.rows[size_t(row)].cells;
+            const bool copied = cell != nullptr && cell->isSelected() && size_t(column) < cells.size();
+            text += u'\t' + (copied ? toQString(cells[size_t(column)]) : QString());
+        }
+    }
+    return text + u'\n';
+}
+
+void MeasurementsWindow::copySelection() const
+{
+    const QString text = selectedText();
+    if (!text.isEmpty())
+        QGuiApplication::clipboard()->setText(text);
+}
+
+// A cell's tooltip: its whole text, looked up only when asked for.
+bool MeasurementsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    const auto &help = *static_cast<QHelpEvent *>(event);
+    const QModelIndex index = m_table->indexAt(help.pos());
+    const TextTable &table = m_measurements.table();
+    if (index.isValid() && size_t(index.row()) < table.rows.size()
+        && size_t(index.column()) < table.rows[size_t(index.row())].cells.size())
+        QToolTip::showText(help.globalPos(), toQString(table.rows[size_t(index.row())].cells[size_t(index.column())]),
+                           m_table->viewport(), m_table->visualRect(index));
+    else
+        QToolTip::hideText();
+    return true;
+}
+
+bool MeasurementsWindow::event(QEvent *event)
+{
+    const bool handled = QWidget::event(event);
+    const QEvent::Type type = event->type();
+    if (m_frameUnseen && (type == QEvent::Move || type == QEvent::WindowActivate) && frameGeometry() != geometry()) {
+        m_frameUnseen = false;
+        if (!keepsClear(frameGeometry()))
+            placeBesideForm();
+    }
+    return handled;
 }
 
 void MeasurementsWindow::showEvent(QShowEvent *event)
@@ -162,9 +261,16 @@ void MeasurementsWindow::fillTable()
     }
     if (reshaped) {
         m_table->resizeColumnsToContents();
-        // A new trace's column: the window grows to show it, where it was.
-        if (m_placed)
-            fitTable();
+        // A new trace's column: the window grows to show it where it was if
+        // it still keeps clear of the main window there, else it goes beside it again.
+        if (m_placed) {
+            const QSize wanted = wantedSize();
+            const QMargins frame = frameMargins(*this);
+            if (keepsClear(QRect(frameGeometry().topLeft(), wanted.grownBy(frame))))
+                resize(wanted);
+            else
+                placeBesideForm();
+        }
     }
 }
 
@@ -179,24 +285,27 @@ void MeasurementsWindow::showCursor()
     m_interval->setText(interval.empty() ? toQString(toolstexts::intervalHint) : toQString(interval));
 }
 
-// Beside the main window where the screen has room, to its right or else to
-// its left; on a screen too small for both, at the screen's left edge, where
-// it hides the settings rather than the chart it reads.
 void MeasurementsWindow::placeBesideForm()
 {
+    // Before it is first framed the window takes the main window's frame as its own.
+    const bool framed = isVisible() && frameGeometry() != geometry();
+    const QMargins frame = frameMargins(framed ? static_cast<const QWidget &>(*this) : m_form);
+    m_frameUnseen = !framed;
     const QRect form = m_form.frameGeometry();
-    const QRect screen = m_form.screen()->availableGeometry();
-    const QSize size = frameGeometry().size();
-    int x = form.right() + 1;
-    if (x + size.width() - 1 > screen.right())
-        x = form.left() - size.width() >= screen.left() ? form.left() - size.width()
-                                                         : screen.left();
-    const int y = qMax(screen.top(), qMin(form.top(), screen.bottom() + 1 - size.height()));
-    move(qMax(screen.left(), x), y);
+    const CompanionPlace place = companionPlace(m_form.screen()->availableGeometry(), form,
+                                                wantedSize().grownBy(frame), leastSize.grownBy(frame));
+    if (place.main != form.topLeft())
+        m_form.move(place.main);
+    resize(place.companion.size().shrunkBy(frame));
+    move(place.companion.topLeft());
 }
 
-// Room for the whole table where the screen has it.
-void MeasurementsWindow::fitTable()
+bool MeasurementsWindow::keepsClear(const QRect &frame) const
+{
+    return m_form.screen()->availableGeometry().contains(frame) && !frame.intersects(m_form.frameGeometry());
+}
+
+QSize MeasurementsWindow::wantedSize() const
 {
     const QAbstractItemView &view = *m_table;
     int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth()
@@ -216,6 +325,5 @@ void MeasurementsWindow::fitTable()
         const int lineHeight = label->heightForWidth(width);
         wanted.rheight() += layout()->spacing() + (lineHeight > 0 ? lineHeight : label->sizeHint().height());
     }
-    const QSize room = m_form.screen()->availableGeometry().size() * 9 / 10;
-    resize(wanted.boundedTo(room).expandedTo(QSize(360, 240)));
+    return wanted.expandedTo(leastSize);
 }

@@ -3,6 +3,7 @@
 #include "mainwindow/measurementtable.h"
 #include "mainwindow/toolstexts.h"
 
+#include <QKeySequence>
 #include <QWidget>
 
 class ChartPointer;
@@ -10,14 +11,21 @@ class QLabel;
 class QTableWidget;
 class TForm1;
 
+// What a cell shows of a value's text: a long list of amplitudes only as much
+// as its column can show, ended by "…", so that a tick that lengthens the list
+// repaints nothing; the whole text shows as the cell's tooltip and is copied.
+QString shownCellText(const QString &text);
+
 // "Pomiary": what was measured off the traces on the chart beside what the
 // model gives, and the chart's cursor read off. Not modal: the run goes on and
 // the main window stays usable. While open it follows the chart, its cells
 // refilled only when a value shown changed; closed, it watches nothing.
+// Escape, Ctrl+W and the key that opened it (`openKey`) close it again; a
+// selection of its cells copies as tab-separated text, headers included.
 class MeasurementsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit MeasurementsWindow(TForm1 &form);
+    MeasurementsWindow(TForm1 &form, const QKeySequence &openKey);
 
     const QTableWidget &table() const { return *m_table; }
     // The cursor's line and the interval between its two marks, as shown.
@@ -27,8 +35,13 @@ public:
 
     // Opens the window, or brings it to the front.
     void open();
+    // The selected cells as tab-separated lines, each under its column's
+    // header and after its row's; empty when nothing is selected.
+    QString selectedText() const;
 
 protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -36,8 +49,13 @@ private:
     void chartChanged();
     void fillTable();
     void showCursor();
+    void copySelection() const;
+    // Beside the main window, by companionPlace (windowplacement.h).
     void placeBesideForm();
-    void fitTable();
+    // Whether a frame of this window covers none of the main window and lies on the screen.
+    bool keepsClear(const QRect &frame) const;
+    // The size that shows the whole table and the lines under it.
+    QSize wantedSize() const;
 
     TForm1 &m_form;
     ChartPointer *m_pointer;
@@ -48,4 +66,7 @@ private:
     LiveMeasurements m_measurements{toolstexts::decimalPoint};
     bool m_filled = false;
     bool m_placed = false;
+    // Placed with the main window's frame margins: looked at again once this
+    // window's own frame is known.
+    bool m_frameUnseen = false;
 };

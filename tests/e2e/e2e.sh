@@ -45,13 +45,7 @@ source "$(dirname "$0")/lib.sh"
 command -v xdotool >/dev/null || fail "xdotool is missing (scripts/setup.sh test installs it)"
 if [ "$scenario" = smallscreen ]; then
     start_xvfb 640x480
-    command -v openbox >/dev/null || fail "openbox is missing (scripts/setup.sh test installs it)"
-    # Its own settings only, none of the user's; it runs the command once it
-    # manages the screen.
-    XDG_CONFIG_HOME="$work/config" openbox --sm-disable --startup "touch $work/openbox-ready" \
-        >"$work/openbox.log" 2>&1 &
-    server_pids="$server_pids $!"
-    wait_for 30 "the window manager" test -e "$work/openbox-ready"
+    start_openbox
 else
     start_xvfb
 fi

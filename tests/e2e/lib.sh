@@ -68,6 +68,16 @@ start_xvfb() {
     unset XAUTHORITY
 }
 
+# Starts a window manager (openbox) on the display, with its own settings
+# only, none of the user's, and waits until it manages the screen.
+start_openbox() {
+    command -v openbox >/dev/null || fail "openbox is missing (scripts/setup.sh test installs it)"
+    XDG_CONFIG_HOME="$work/config" openbox --sm-disable --startup "touch $work/openbox-ready" \
+        >"$work/openbox.log" 2>&1 &
+    server_pids="$server_pids $!"
+    wait_for 30 "the window manager" test -e "$work/openbox-ready"
+}
+
 # A sanitizer's own failure must not pass for an expected exit code such as 1.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}exitcode=99"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}exitcode=99"

@@ -3,18 +3,27 @@
 #include "drawing/qt/canvasimage.h"
 #include "mainwindow/chartcursor.h"
 #include "mainwindow/chartexport.h"
+#include "mainwindow/measurementtable.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/charttoolsmenu.h"
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/measurementswindow.h"
+#include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/tform1.h"
 #include "tests/e2e/xdisplay.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,6 +55,52 @@ void runToEnd(TForm1 &form)
         form.Timer1Timer();
 }
 
+// Under a window manager (OSCILORA_XVFB_WM) a window is placed for good once framed.
+bool framed(const QWidget &window)
+{
+    return qEnvironmentVariableIsEmpty("OSCILORA_XVFB_WM") || window.frameGeometry() != window.geometry();
+}
+
+// The parts of the main window a lesson reads and uses, on the screen.
+QList<QRect> partsOnScreen(const TForm1 &form)
+{
+    const TForm1::Controls &ui = form.controls();
+    QList<QRect> parts{QRect(form.menuBar()->mapToGlobal(QPoint()), form.menuBar()->size())};
+    const QList<const QWidget *> controls{ui.wykres1, ui.wykres2, ui.opcje1, ui.dlugosc, ui.wychyl, ui.tlumienie};
+    for (const QWidget *part : controls)
+        parts << QRect(part->mapToGlobal(QPoint()), part->size());
+    return parts;
+}
+
+// Empty when "Pomiary" lies wholly on the screen and covers no part of the
+// main window a lesson needs; else what is wrong.
+QString placeFault(const TForm1 &form, const QWidget &window)
+{
+    const QRect frame = window.frameGeometry();
+    const QRect screen = form.screen()->availableGeometry();
+    if (!screen.contains(frame))
+        return QStringLiteral("%1,%2 %3x%4 off the screen").arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height());
+    if (!screen.contains(form.frameGeometry()))
+        return QStringLiteral("the main window off the screen");
+    for (const QRect &part : partsOnScreen(form)) {
+        if (frame.intersects(part))
+            return QStringLiteral("covers %1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
+    }
+    return {};
+}
+
+// The whole screen, kept for a person to look at when OSCILORA_SCREENSHOTS names a folder.
+void keepScreenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("OSCILORA_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+    xdisplay::settle();
+    QScreen &screen = *QGuiApplication::primaryScreen();
+    QVERIFY(screen.grabWindow(0).save(QDir(folder).filePath(
+        QStringLiteral("%1-%2x%3.png").arg(name).arg(screen.size().width()).arg(screen.size().height()))));
+}
+
 } // namespace
 
 // The chart's tools through the X server, as a user reaches them: the menu by
@@ -61,6 +116,8 @@ private slots:
     void menuFromTheMouseAndTheKeyboard();
     void cursorOnTheScreen();
     void saveThroughTheFileDialog();
+    void pomiaryKeepsClearOfTheWindow();
+    void selectionCopiesThroughTheClipboard();
 
 private:
     std::unique_ptr<TForm1> form;
@@ -72,6 +129,7 @@ void TestChartToolsScreen::init()
     QVERIFY(QTest::qWaitForWindowExposed(form.get(), xdisplay::patience));
     form->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(form.get(), xdisplay::patience));
+    QTRY_VERIFY_WITH_TIMEOUT(framed(*form), xdisplay::patience);
 }
 
 void TestChartToolsScreen::cleanup()
@@ -183,6 +241,81 @@ void TestChartToolsScreen::saveThroughTheFileDialog()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().toStdString(), csvText(form->runCycle().chartRuns()));
+}
+
+// A lesson: a run, "Pomiary" opened by Ctrl+M, a second run that adds a
+// column; the window then lies on the screen clear of the pendulum, the
+// motion choice, the sliders, the chart and the menu bar, and its table's
+// first column shows whole.
+void TestChartToolsScreen::pomiaryKeepsClearOfTheWindow()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    QVERIFY(press(QStringLiteral("ctrl+m")));
+    QTRY_VERIFY_WITH_TIMEOUT(form->chartTools().measurementsWindow() != nullptr
+                                 && form->chartTools().measurementsWindow()->isVisible(),
+                             xdisplay::patience);
+    MeasurementsWindow &window = *form->chartTools().measurementsWindow();
+    QTRY_VERIFY2_WITH_TIMEOUT(framed(window) && placeFault(*form, window).isEmpty(),
+                              qPrintable(placeFault(*form, window)), xdisplay::patience);
+    keepScreenshot(QStringLiteral("pomiary-first-run"));
+    form->controls().dlugosc->setValue(12);
+    form->Start1Click();
+    runToEnd(*form);
+    QCOMPARE(window.table().columnCount(), 2);
+    QTRY_VERIFY2_WITH_TIMEOUT(placeFault(*form, window).isEmpty(), qPrintable(placeFault(*form, window)),
+                              xdisplay::patience);
+    keepScreenshot(QStringLiteral("pomiary-second-run"));
+    const QTableWidget &table = window.table();
+    QVERIFY(table.viewport()->rect().contains(table.visualRect(table.model()->index(0, 0))));
+}
+
+// Cells selected by the pointer and Ctrl+C pasted by another program: the
+// selected rows under their columns' headers, each after its row's header.
+void TestChartToolsScreen::selectionCopiesThroughTheClipboard()
+{
+    form->Start1Click();
+    runToEnd(*form);
+    form->chartTools().run(ChartTool::Measurements);
+    MeasurementsWindow &window = *form->chartTools().measurementsWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window, xdisplay::patience));
+    QTRY_VERIFY_WITH_TIMEOUT(framed(window), xdisplay::patience);
+    const QTableWidget &table = window.table();
+    const QWidget &cells = *table.viewport();
+    // A click may reach the window before the window manager has put it in
+    // its place: clicked again, a few times, until the cell is selected.
+    const QPoint first = table.visualRect(table.model()->index(0, 0)).center();
+    for (int attempt = 0; attempt < 20 && !table.item(0, 0)->isSelected(); ++attempt) {
+        QVERIFY(pointAt(cells, first, 1));
+        if (QTest::qWaitFor([&] { return table.item(0, 0)->isSelected(); }, 500))
+            break;
+    }
+    QVERIFY(table.item(0, 0)->isSelected());
+    const QPoint second = table.visualRect(table.model()->index(1, 0)).center();
+    for (int attempt = 0; attempt < 20 && !table.item(1, 0)->isSelected(); ++attempt) {
+        QVERIFY(xdisplay::xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}));
+        QVERIFY(pointAt(cells, second, 1));
+        QVERIFY(xdisplay::xdotool({QStringLiteral("keyup"), QStringLiteral("shift")}));
+        if (QTest::qWaitFor([&] { return table.item(1, 0)->isSelected(); }, 500))
+            break;
+    }
+    QVERIFY(table.item(0, 0)->isSelected() && table.item(1, 0)->isSelected());
+    QVERIFY(press(QStringLiteral("ctrl+c")));
+    const TextTable &shown = measurementTable(form->runCycle().chartRuns(), u',');
+    const QString expected = QString::fromStdU16String(shown.corner + u'\t' + shown.columnHeaders[0] + u'\n'
+                                                       + shown.rows[0].header + u'\t' + shown.rows[0].cells[0] + u'\n'
+                                                       + shown.rows[1].header + u'\t' + shown.rows[1].cells[0] + u'\n');
+    // Another program pastes, while this one serves the clipboard.
+    QString pasted;
+    for (int attempt = 0; attempt < 50 && pasted != expected; ++attempt) {
+        QProcess paste;
+        paste.start(QStringLiteral(OSCILORA_X11PROBE), {QStringLiteral("paste")});
+        QTRY_VERIFY_WITH_TIMEOUT(paste.state() == QProcess::NotRunning, xdisplay::patience);
+        pasted = QString::fromUtf8(paste.readAllStandardOutput());
+        if (pasted != expected)
+            QTest::qWait(100);
+    }
+    QCOMPARE(pasted, expected);
 }
 
 OSCILORA_PROGRAM_TEST_MAIN(TestChartToolsScreen)

@@ -1,11 +1,16 @@
 #include "tests/app/programtestmain.h"
 
 #include "mainwindow/qt/captionbox.h"
+#include "mainwindow/qt/chartpointer.h"
+#include "mainwindow/qt/charttoolsmenu.h"
+#include "mainwindow/qt/imageview.h"
+#include "mainwindow/qt/measurementswindow.h"
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/tform1.h"
 #include "tests/e2e/xdisplay.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -67,6 +72,7 @@ private slots:
     void arrowKeysStepAsTheArrowButtons_data();
     void arrowKeysStepAsTheArrowButtons();
     void focusIsVisibleOnEveryTabStop();
+    void tabReachesTheChartAndItsMenu();
     void menuBarFromTheKeyboard_data();
     void menuBarFromTheKeyboard();
     void keyboardComesBackAfterARun_data();
@@ -142,6 +148,29 @@ void TestKeyboard::focusIsVisibleOnEveryTabStop()
                  qPrintable(QStringLiteral("tab stop %1, a %2, shows no focus")
                                 .arg(i).arg(QLatin1String(tabStops.at(i)->metaObject()->className()))));
     }
+}
+
+// After the caption boxes Tab stops on the chart; there Shift+F10 opens the
+// chart's menu and, with "Pomiary" open, Right moves the cursor a tick.
+void TestKeyboard::tabReachesTheChartAndItsMenu()
+{
+    ImageView &chart = *form->controls().wykres2;
+    form->controls().Memo4->setFocus(Qt::TabFocusReason);
+    QVERIFY(press(QStringLiteral("Tab")));
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), &chart, xdisplay::patience);
+    QVERIFY(press(QStringLiteral("shift+F10")));
+    QMenu &menu = form->chartTools().menu();
+    QTRY_VERIFY_WITH_TIMEOUT(menu.isVisible() && QApplication::activePopupWidget() == &menu, xdisplay::patience);
+    QVERIFY(press(QStringLiteral("Return")));
+    QTRY_VERIFY_WITH_TIMEOUT(form->chartTools().measurementsWindow() != nullptr
+                                 && form->chartTools().measurementsWindow()->isActiveWindow(),
+                             xdisplay::patience);
+    const ChartPointer &pointer = form->chartTools().measurementsWindow()->pointer();
+    form->activateWindow();
+    QTRY_VERIFY_WITH_TIMEOUT(form->isActiveWindow() && QApplication::focusWidget() == &chart, xdisplay::patience);
+    const std::optional<double> before = pointer.time();
+    QVERIFY(press(QStringLiteral("Right")));
+    QTRY_VERIFY_WITH_TIMEOUT(pointer.time() && pointer.time() != before, xdisplay::patience);
 }
 
 void TestKeyboard::menuBarFromTheKeyboard_data()

@@ -7,6 +7,7 @@
 #include "mainwindow/chartexport.h"
 #include "mainwindow/charttools.h"
 #include "mainwindow/measurementtable.h"
+#include "mainwindow/qt/captionbox.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/charttoolsmenu.h"
 #include "mainwindow/qt/imageview.h"
@@ -19,6 +20,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QDialog>
 #include <QFile>
 #include <QHeaderView>
@@ -29,6 +31,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolTip>
 
 #include <memory>
 
@@ -60,13 +63,17 @@ TextTable shownTable(const QTableWidget &table)
     return shown;
 }
 
+// Each cell shows its value's text, a long one cut short (shownCellText).
 void compareTables(const TextTable &shown, const TextTable &expected)
 {
     QCOMPARE(shown.columnHeaders, expected.columnHeaders);
     QCOMPARE(shown.rows.size(), expected.rows.size());
     for (size_t row = 0; row < expected.rows.size(); ++row) {
         QCOMPARE(shown.rows[row].header, expected.rows[row].header);
-        QCOMPARE(shown.rows[row].cells, expected.rows[row].cells);
+        std::vector<std::u16string> cells;
+        for (const std::u16string &cell : expected.rows[row].cells)
+            cells.push_back(shownCellText(toQString(cell)).toStdU16String());
+        QCOMPARE(shown.rows[row].cells, cells);
     }
 }
 
@@ -96,19 +103,25 @@ private slots:
     void menuEntriesAndShortcuts();
     void shortcutsWorkAnywhereInTheWindow_data();
     void shortcutsWorkAnywhereInTheWindow();
-    void chartTakesTheKeyboardOnlyByClick();
+    void chartIsTheLastTabStop();
     void contextMenuOpens_data();
     void contextMenuOpens();
 
     void tableIsTheCoresTable();
     void tableFollowsTheRunOnlyWhileOpen();
+    void longCellShowsWholeAsTooltip();
     void cursorReadsTheTraces();
     void marksMeasureAnInterval();
     void cursorNeverTouchesTheCanvas();
+    void keysCloseTheWindow_data();
+    void keysCloseTheWindow();
+    void selectionCopiesWithHeaders();
 
     void clipboardTexts();
     void savedFiles();
     void unwritableFileIsReported();
+    void noRunYetIsSaid_data();
+    void noRunYetIsSaid();
 
     void commandLineSettingsOnTheWindow_data();
     void commandLineSettingsOnTheWindow();
@@ -183,12 +196,24 @@ void TestChartToolsWindow::shortcutsWorkAnywhereInTheWindow()
     QVERIFY(form->chartTools().measurementsWindow()->isVisible());
 }
 
-// A click gives the chart the keyboard; Tab never does, so the tab order is as it was.
-void TestChartToolsWindow::chartTakesTheKeyboardOnlyByClick()
+// Tab reaches the chart after the caption boxes, as they are read; a click gives it the keyboard too.
+void TestChartToolsWindow::chartIsTheLastTabStop()
 {
     ImageView &chart = *form->controls().wykres2;
-    QCOMPARE(chart.focusPolicy(), Qt::ClickFocus);
+    QCOMPARE(chart.focusPolicy(), Qt::StrongFocus);
     QCOMPARE(form->controls().wykres1->focusPolicy(), Qt::NoFocus);
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    form->controls().Memo4->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->controls().Memo4, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), &chart);
+    QTest::keyClick(&chart, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), form->controls().tlumienie);
+    // Tab into the window with no focus begins where the tab order begins.
+    QWidget *first = form->nextInFocusChain();
+    while (!(first->focusPolicy() & Qt::TabFocus))
+        first = first->nextInFocusChain();
+    QCOMPARE(first, form->controls().tlumienie);
 }
 
 void TestChartToolsWindow::contextMenuOpens_data()
@@ -261,6 +286,29 @@ void TestChartToolsWindow::tableFollowsTheRunOnlyWhileOpen()
     compareTables(shownTable(table), whenClosed);
     form->chartTools().run(ChartTool::Measurements);
     compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
+}
+
+// The list of amplitudes shows cut short, whole in its tooltip and when copied.
+void TestChartToolsWindow::longCellShowsWholeAsTooltip()
+{
+    MeasurementsWindow &window = openMeasurements();
+    form->Start1Click();
+    runToEnd(*form);
+    const TextTable expected = measurementTable(form->runCycle().chartRuns(), u',');
+    const auto longest = std::max_element(expected.rows.begin(), expected.rows.end(), [](const auto &a, const auto &b) {
+        return a.cells[0].size() < b.cells[0].size();
+    });
+    const int row = int(longest - expected.rows.begin());
+    const QString whole = toQString(longest->cells[0]);
+    auto &table = const_cast<QTableWidget &>(window.table());
+    QVERIFY(table.item(row, 0)->text().endsWith(u'…'));
+    QVERIFY(whole.startsWith(table.item(row, 0)->text().chopped(1)));
+    const QPoint at = table.visualRect(table.model()->index(row, 0)).center();
+    QHelpEvent help(QEvent::ToolTip, at, table.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(table.viewport(), &help);
+    QTRY_COMPARE(QToolTip::text(), whole);
+    table.setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 0), true);
+    QVERIFY(window.selectedText().contains(u'\t' + whole + u'\n'));
 }
 
 // The pointer over the chart and the arrow keys put the cursor where the
@@ -345,6 +393,67 @@ void TestChartToolsWindow::cursorNeverTouchesTheCanvas()
     QCOMPARE(chart.grab().toImage().convertToFormat(QImage::Format_RGB32), canvasBefore);
 }
 
+void TestChartToolsWindow::keysCloseTheWindow_data()
+{
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addRow("Escape") << QKeySequence(Qt::Key_Escape);
+    QTest::addRow("Ctrl+W") << QKeySequence(Qt::CTRL | Qt::Key_W);
+    QTest::addRow("Ctrl+M, the key that opened it") << QKeySequence(Qt::CTRL | Qt::Key_M);
+}
+
+// Each key closes "Pomiary" from its table; Ctrl+M in the main window opens it again.
+void TestChartToolsWindow::keysCloseTheWindow()
+{
+    QFETCH(QKeySequence, key);
+    MeasurementsWindow &window = openMeasurements();
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    auto &table = const_cast<QTableWidget &>(window.table());
+    table.setFocus();
+    QTest::keySequence(&table, key);
+    QTRY_VERIFY(!window.isVisible());
+    form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QTest::keyClick(form->controls().tlumienie, Qt::Key_M, Qt::ControlModifier);
+    QVERIFY(window.isVisible());
+}
+
+// Selected cells copy as tab-separated lines under their columns' headers and
+// after their rows', by Ctrl+C and by the table's menu; a gap in the selection stays empty.
+void TestChartToolsWindow::selectionCopiesWithHeaders()
+{
+    MeasurementsWindow &window = openMeasurements();
+    form->Start1Click();
+    runToEnd(*form);
+    form->controls().dlugosc->setValue(12);
+    form->Start1Click();
+    runToEnd(*form);
+    const TextTable expected = measurementTable(form->runCycle().chartRuns(), u',');
+    auto &table = const_cast<QTableWidget &>(window.table());
+    QCOMPARE(table.selectionMode(), QAbstractItemView::ExtendedSelection);
+    table.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
+    table.setRangeSelected(QTableWidgetSelectionRange(3, 1, 3, 1), true);
+    const auto cell = [&](size_t row, size_t column) { return toQString(expected.rows[row].cells[column]); };
+    const QString copied = toQString(expected.corner) + u'\t' + toQString(expected.columnHeaders[0]) + u'\t'
+                           + toQString(expected.columnHeaders[1]) + u'\n' + toQString(expected.rows[0].header)
+                           + u'\t' + cell(0, 0) + u'\t' + cell(0, 1) + u'\n' + toQString(expected.rows[1].header)
+                           + u'\t' + cell(1, 0) + u'\t' + cell(1, 1) + u'\n' + toQString(expected.rows[3].header)
+                           + QStringLiteral("\t\t") + cell(3, 1) + u'\n';
+    QCOMPARE(window.selectedText(), copied);
+
+    QTRY_COMPARE(QApplication::activeWindow(), &window);
+    table.setFocus();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(&table, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+
+    QCOMPARE(table.contextMenuPolicy(), Qt::ActionsContextMenu);
+    QCOMPARE(table.actions().size(), 1);
+    QCOMPARE(table.actions().constFirst()->text(), toQString(toolstexts::copyCells));
+    QGuiApplication::clipboard()->clear();
+    table.actions().constFirst()->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
 void TestChartToolsWindow::clipboardTexts()
 {
     form->controls().dlugosc->setValue(8);
@@ -394,6 +503,8 @@ void TestChartToolsWindow::savedFiles()
 
 void TestChartToolsWindow::unwritableFileIsReported()
 {
+    form->Start1Click();
+    runToEnd(*form);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("brak/dane.csv"));
     form->chartTools().files().setSaveQuestion(
@@ -411,6 +522,40 @@ void TestChartToolsWindow::unwritableFileIsReported()
     closer.start(10);
     form->chartTools().action(ChartTool::SaveCsv)->trigger();
     QCOMPARE(said, toQString(toolstexts::cannotWrite) + path);
+}
+
+void TestChartToolsWindow::noRunYetIsSaid_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addRow("CSV") << int(ChartTool::SaveCsv);
+    QTest::addRow("PNG") << int(ChartTool::SavePng);
+    QTest::addRow("Kopiuj dane") << int(ChartTool::CopyData);
+}
+
+// Before any run the data tools say so, and ask for no file and copy nothing.
+void TestChartToolsWindow::noRunYetIsSaid()
+{
+    QFETCH(int, tool);
+    bool asked = false;
+    form->chartTools().files().setSaveQuestion([&](QWidget *, const QString &, const QString &, const QString &) {
+        asked = true;
+        return QString();
+    });
+    QGuiApplication::clipboard()->setText(QStringLiteral("przedtem"));
+    QString said;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            for (QLabel *label : box->findChildren<QLabel *>())
+                said += label->text();
+            box->reject();
+        }
+    });
+    closer.start(10);
+    form->chartTools().action(ChartTool(tool))->trigger();
+    QCOMPARE(said, toQString(measurementtexts::noRuns));
+    QVERIFY(!asked);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("przedtem"));
 }
 
 void TestChartToolsWindow::commandLineSettingsOnTheWindow_data()
