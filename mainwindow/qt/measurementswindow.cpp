@@ -10,17 +10,11 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QHelpEvent>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
-#include <QToolTip>
 #include <QVBoxLayout>
-
-#include <set>
 
 namespace {
 
@@ -36,47 +30,14 @@ QMargins frameMargins(const QWidget &window)
             frame.bottom() - inner.bottom()};
 }
 
-QStringList shownHeaders(const QTableWidget &table, Qt::Orientation orientation)
-{
-    QStringList shown;
-    const bool horizontal = orientation == Qt::Horizontal;
-    for (int i = 0; i < (horizontal ? table.columnCount() : table.rowCount()); ++i) {
-        const QTableWidgetItem *item = horizontal ? table.horizontalHeaderItem(i) : table.verticalHeaderItem(i);
-        shown << (item ? item->text() : QString());
-    }
-    return shown;
-}
-
-// Sets a cell's text only when what it shows changed, so that an unchanged
-// cell is not repainted.
-void setCell(QTableWidget &table, int row, int column, const QString &text)
-{
-    const QString shown = shownCellText(text);
-    QTableWidgetItem *item = table.item(row, column);
-    if (item == nullptr) {
-        item = new QTableWidgetItem(shown);
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        table.setItem(row, column, item);
-    } else if (item->text() != shown) {
-        item->setText(shown);
-    }
-}
-
 } // namespace
-
-QString shownCellText(const QString &text)
-{
-    // About what the widest column (260 pixels) shows of the list.
-    constexpr qsizetype longest = 40;
-    return text.size() <= longest ? text : text.left(longest - 1) + u'…';
-}
 
 MeasurementsWindow::MeasurementsWindow(TForm1 &form, const QKeySequence &openKey)
     : QWidget(&form, Qt::Window)
     , m_form(form)
     , m_pointer(new ChartPointer(*form.controls().wykres2, this))
     , m_noRuns(new QLabel(toQString(measurementtexts::noRuns), this))
-    , m_table(new QTableWidget(this))
+    , m_table(new TextTableView(this))
     , m_readout(new QLabel(this))
     , m_interval(new QLabel(this))
 {
@@ -84,19 +45,12 @@ MeasurementsWindow::MeasurementsWindow(TForm1 &form, const QKeySequence &openKey
     setWindowTitle(toQString(measurementtexts::title));
     m_table->setObjectName(QStringLiteral("PomiaryTabela"));
     m_table->setAccessibleName(toQString(measurementtexts::title));
-    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_table->setWordWrap(false);
-    m_table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     auto *copy = new QAction(toQString(toolstexts::copyCells), m_table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &MeasurementsWindow::copySelection);
     m_table->addAction(copy);
     m_table->setContextMenuPolicy(Qt::ActionsContextMenu);
-    m_table->viewport()->installEventFilter(this);
-    // A long list of amplitudes is cut short; the whole shows as a tooltip.
-    m_table->horizontalHeader()->setMaximumSectionSize(260);
-    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_readout->setObjectName(QStringLiteral("PomiaryKursor"));
     m_interval->setObjectName(QStringLiteral("PomiaryOdstep"));
     for (QLabel *label : {m_noRuns, m_readout, m_interval}) {
@@ -144,53 +98,11 @@ void MeasurementsWindow::open()
     activateWindow();
 }
 
-QString MeasurementsWindow::selectedText() const
-{
-    std::set<int> rows, columns;
-    for (const QModelIndex &index : m_table->selectionModel()->selectedIndexes()) {
-        rows.insert(index.row());
-        columns.insert(index.column());
-    }
-    if (rows.empty())
-        return {};
-    const TextTable &table = m_measurements.table();
-    QString text = toQString(table.corner);
-    for (const int column : columns)
-        text += u'\t' + toQString(table.columnHeaders[size_t(column)]);
-    for (const int row : rows) {
-        text += u'\n' + toQString(table.rows[size_t(row)].header);
-        for (const int column : columns) {
-            const QTableWidgetItem *cell = m_table->item(row, column);
-            const auto &cells = table.rows[size_t(row)].cells;
-            const bool copied = cell != nullptr && cell->isSelected() && size_t(column) < cells.size();
-            text += u'\t' + (copied ? toQString(cells[size_t(column)]) : QString());
-        }
-    }
-    return text + u'\n';
-}
-
 void MeasurementsWindow::copySelection() const
 {
     const QString text = selectedText();
     if (!text.isEmpty())
         QGuiApplication::clipboard()->setText(text);
-}
-
-// A cell's tooltip: its whole text, looked up only when asked for.
-bool MeasurementsWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() != QEvent::ToolTip)
-        return QWidget::eventFilter(watched, event);
-    const auto &help = *static_cast<QHelpEvent *>(event);
-    const QModelIndex index = m_table->indexAt(help.pos());
-    const TextTable &table = m_measurements.table();
-    if (index.isValid() && size_t(index.row()) < table.rows.size()
-        && size_t(index.column()) < table.rows[size_t(index.row())].cells.size())
-        QToolTip::showText(help.globalPos(), toQString(table.rows[size_t(index.row())].cells[size_t(index.column())]),
-                           m_table->viewport(), m_table->visualRect(index));
-    else
-        QToolTip::hideText();
-    return true;
 }
 
 bool MeasurementsWindow::event(QEvent *event)
@@ -237,30 +149,10 @@ void MeasurementsWindow::fillTable()
     const TextTable &table = m_measurements.table();
     m_noRuns->setVisible(runs.empty());
 
-    const int columns = int(table.columnHeaders.size());
-    const int rows = int(table.rows.size());
-    const bool reshaped = m_table->columnCount() != columns || m_table->rowCount() != rows;
-    m_table->setColumnCount(columns);
-    m_table->setRowCount(rows);
-    // Headers set again only when they change: each setting lays them out anew.
-    QStringList columnHeaders;
-    for (const std::u16string &header : table.columnHeaders)
-        columnHeaders << toQString(header);
-    if (reshaped || shownHeaders(*m_table, Qt::Horizontal) != columnHeaders)
-        m_table->setHorizontalHeaderLabels(columnHeaders);
-    QStringList rowHeaders;
-    for (const TextTable::Row &row : table.rows)
-        rowHeaders << toQString(row.header);
-    if (reshaped || shownHeaders(*m_table, Qt::Vertical) != rowHeaders)
-        m_table->setVerticalHeaderLabels(rowHeaders);
-    m_table->setAccessibleDescription(toQString(table.corner));
-    for (int row = 0; row < rows; ++row) {
-        const auto &cells = table.rows[size_t(row)].cells;
-        for (int column = 0; column < columns; ++column)
-            setCell(*m_table, row, column, column < int(cells.size()) ? toQString(cells[size_t(column)]) : QString());
-    }
+    const bool reshaped =
+        m_table->columnCount() != int(table.columnHeaders.size()) || m_table->rowCount() != int(table.rows.size());
+    m_table->setTable(table);
     if (reshaped) {
-        m_table->resizeColumnsToContents();
         // A new trace's column: the window grows to show it where it was if
         // it still keeps clear of the main window there, else it goes beside it again.
         if (m_placed) {
@@ -307,14 +199,10 @@ bool MeasurementsWindow::keepsClear(const QRect &frame) const
 
 QSize MeasurementsWindow::wantedSize() const
 {
-    const QAbstractItemView &view = *m_table;
-    int width = m_table->verticalHeader()->sizeHint().width() + 2 * m_table->frameWidth()
-                + m_table->verticalScrollBar()->sizeHint().width();
-    for (int column = 0; column < m_table->columnCount(); ++column)
-        width += qMin(qMax(view.sizeHintForColumn(column), m_table->horizontalHeader()->sectionSizeHint(column)),
-                      m_table->horizontalHeader()->maximumSectionSize());
-    int height = m_table->horizontalHeader()->sizeHint().height() + 2 * m_table->frameWidth();
-    height += m_table->rowCount() * m_table->verticalHeader()->defaultSectionSize();
+    // Room for a vertical scroll bar, should the window be too low for all the rows.
+    const QSize table = m_table->contentSize() + QSize(m_table->verticalScrollBar()->sizeHint().width(), 0);
+    const int width = table.width();
+    const int height = table.height();
     // The window's own margins and lines around the table, as the layout will
     // set them: before the first show the table has no size of its own yet.
     const QMargins margins = layout()->contentsMargins();

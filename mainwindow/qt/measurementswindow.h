@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/measurementtable.h"
+#include "mainwindow/qt/texttableview.h"
 #include "mainwindow/toolstexts.h"
 
 #include <QKeySequence>
@@ -8,18 +9,12 @@
 
 class ChartPointer;
 class QLabel;
-class QTableWidget;
 class TForm1;
-
-// What a cell shows of a value's text: a long list of amplitudes only as much
-// as its column can show, ended by "…", so that a tick that lengthens the list
-// repaints nothing; the whole text shows as the cell's tooltip and is copied.
-QString shownCellText(const QString &text);
 
 // "Pomiary": what was measured off the traces on the chart beside what the
 // model gives, and the chart's cursor read off. Not modal: the run goes on and
-// the main window stays usable. While open it follows the chart, its cells
-// refilled only when a value shown changed; closed, it watches nothing.
+// the main window stays usable. While open it follows the chart, only the
+// cells whose text changed repainted; closed, it watches nothing.
 // Escape, Ctrl+W and the key that opened it (`openKey`) close it again; a
 // selection of its cells copies as tab-separated text, headers included.
 class MeasurementsWindow : public QWidget {
@@ -27,7 +22,7 @@ class MeasurementsWindow : public QWidget {
 public:
     MeasurementsWindow(TForm1 &form, const QKeySequence &openKey);
 
-    const QTableWidget &table() const { return *m_table; }
+    const TextTableView &table() const { return *m_table; }
     // The cursor's line and the interval between its two marks, as shown.
     QString readoutText() const;
     QString intervalText() const;
@@ -35,13 +30,10 @@ public:
 
     // Opens the window, or brings it to the front.
     void open();
-    // The selected cells as tab-separated lines, each under its column's
-    // header and after its row's; empty when nothing is selected.
-    QString selectedText() const;
+    QString selectedText() const { return m_table->selectedText(); }
 
 protected:
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
@@ -60,7 +52,7 @@ private:
     TForm1 &m_form;
     ChartPointer *m_pointer;
     QLabel *m_noRuns;
-    QTableWidget *m_table;
+    TextTableView *m_table;
     QLabel *m_readout;
     QLabel *m_interval;
     LiveMeasurements m_measurements{toolstexts::decimalPoint};

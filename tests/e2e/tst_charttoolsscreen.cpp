@@ -23,7 +23,6 @@
 #include <QProcess>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -266,8 +265,8 @@ void TestChartToolsScreen::pomiaryKeepsClearOfTheWindow()
     QTRY_VERIFY2_WITH_TIMEOUT(placeFault(*form, window).isEmpty(), qPrintable(placeFault(*form, window)),
                               xdisplay::patience);
     keepScreenshot(QStringLiteral("pomiary-second-run"));
-    const QTableWidget &table = window.table();
-    QVERIFY(table.viewport()->rect().contains(table.visualRect(table.model()->index(0, 0))));
+    const TextTableView &table = window.table();
+    QVERIFY(table.viewport()->rect().contains(table.cellRect(0, 0)));
 }
 
 // Cells selected by the pointer and Ctrl+C pasted by another program: the
@@ -280,26 +279,26 @@ void TestChartToolsScreen::selectionCopiesThroughTheClipboard()
     MeasurementsWindow &window = *form->chartTools().measurementsWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, xdisplay::patience));
     QTRY_VERIFY_WITH_TIMEOUT(framed(window), xdisplay::patience);
-    const QTableWidget &table = window.table();
+    const TextTableView &table = window.table();
     const QWidget &cells = *table.viewport();
     // A click may reach the window before the window manager has put it in
     // its place: clicked again, a few times, until the cell is selected.
-    const QPoint first = table.visualRect(table.model()->index(0, 0)).center();
-    for (int attempt = 0; attempt < 20 && !table.item(0, 0)->isSelected(); ++attempt) {
+    const QPoint first = table.cellRect(0, 0).center();
+    for (int attempt = 0; attempt < 20 && !table.isSelected(0, 0); ++attempt) {
         QVERIFY(pointAt(cells, first, 1));
-        if (QTest::qWaitFor([&] { return table.item(0, 0)->isSelected(); }, 500))
+        if (QTest::qWaitFor([&] { return table.isSelected(0, 0); }, 500))
             break;
     }
-    QVERIFY(table.item(0, 0)->isSelected());
-    const QPoint second = table.visualRect(table.model()->index(1, 0)).center();
-    for (int attempt = 0; attempt < 20 && !table.item(1, 0)->isSelected(); ++attempt) {
+    QVERIFY(table.isSelected(0, 0));
+    const QPoint second = table.cellRect(1, 0).center();
+    for (int attempt = 0; attempt < 20 && !table.isSelected(1, 0); ++attempt) {
         QVERIFY(xdisplay::xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}));
         QVERIFY(pointAt(cells, second, 1));
         QVERIFY(xdisplay::xdotool({QStringLiteral("keyup"), QStringLiteral("shift")}));
-        if (QTest::qWaitFor([&] { return table.item(1, 0)->isSelected(); }, 500))
+        if (QTest::qWaitFor([&] { return table.isSelected(1, 0); }, 500))
             break;
     }
-    QVERIFY(table.item(0, 0)->isSelected() && table.item(1, 0)->isSelected());
+    QVERIFY(table.isSelected(0, 0) && table.isSelected(1, 0));
     QVERIFY(press(QStringLiteral("ctrl+c")));
     const TextTable &shown = measurementTable(form->runCycle().chartRuns(), u',');
     const QString expected = QString::fromStdU16String(shown.corner + u'\t' + shown.columnHeaders[0] + u'\n'

@@ -23,12 +23,10 @@
 #include <QHelpEvent>
 #include <QDialog>
 #include <QFile>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -49,15 +47,14 @@ void runToEnd(TForm1 &form)
 }
 
 // The table as the window shows it, in the shape of the core's.
-TextTable shownTable(const QTableWidget &table)
+TextTable shownTable(const TextTableView &table)
 {
     TextTable shown;
-    for (int column = 0; column < table.columnCount(); ++column)
-        shown.columnHeaders.push_back(table.horizontalHeaderItem(column)->text().toStdU16String());
+    shown.columnHeaders = table.table().columnHeaders;
     for (int row = 0; row < table.rowCount(); ++row) {
-        TextTable::Row line{table.verticalHeaderItem(row)->text().toStdU16String(), {}};
+        TextTable::Row line{table.table().rows[size_t(row)].header, {}};
         for (int column = 0; column < table.columnCount(); ++column)
-            line.cells.push_back(table.item(row, column)->text().toStdU16String());
+            line.cells.push_back(table.cellText(row, column).toStdU16String());
         shown.rows.push_back(line);
     }
     return shown;
@@ -83,6 +80,21 @@ void sendMouse(QWidget &widget, QEvent::Type type, QPoint at, Qt::MouseButton bu
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::MouseButtons(button), Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
 }
+
+// The region each paint of a widget was asked to cover, since last emptied.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget &widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 QString command(const MotionSettings &settings)
 {
@@ -116,6 +128,9 @@ private slots:
     void keysCloseTheWindow_data();
     void keysCloseTheWindow();
     void selectionCopiesWithHeaders();
+    void cellsSelectByMouseAndKeys_data();
+    void cellsSelectByMouseAndKeys();
+    void tickRepaintsOnlyChangedCells();
 
     void clipboardTexts();
     void savedFiles();
@@ -254,11 +269,9 @@ void TestChartToolsWindow::tableIsTheCoresTable()
     form->controls().dlugosc->setValue(12);
     form->Start1Click();
     runToEnd(*form);
-    const QTableWidget &table = window.table();
+    const TextTableView &table = window.table();
     QCOMPARE(table.columnCount(), 2);
     compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
-    QVERIFY(table.horizontalHeader()->isVisible());
-    QVERIFY(table.verticalHeader()->isVisible());
     QCOMPARE(table.accessibleName(), QStringLiteral("Pomiary"));
 }
 
@@ -267,7 +280,7 @@ void TestChartToolsWindow::tableIsTheCoresTable()
 void TestChartToolsWindow::tableFollowsTheRunOnlyWhileOpen()
 {
     MeasurementsWindow &window = openMeasurements();
-    const QTableWidget &table = window.table();
+    const TextTableView &table = window.table();
     QCOMPARE(table.columnCount(), 0);
     form->Start1Click();
     tick(*form, 20);
@@ -300,14 +313,14 @@ void TestChartToolsWindow::longCellShowsWholeAsTooltip()
     });
     const int row = int(longest - expected.rows.begin());
     const QString whole = toQString(longest->cells[0]);
-    auto &table = const_cast<QTableWidget &>(window.table());
-    QVERIFY(table.item(row, 0)->text().endsWith(u'…'));
-    QVERIFY(whole.startsWith(table.item(row, 0)->text().chopped(1)));
-    const QPoint at = table.visualRect(table.model()->index(row, 0)).center();
+    auto &table = const_cast<TextTableView &>(window.table());
+    QVERIFY(table.cellText(row, 0).endsWith(u'…'));
+    QVERIFY(whole.startsWith(table.cellText(row, 0).chopped(1)));
+    const QPoint at = table.cellRect(row, 0).center();
     QHelpEvent help(QEvent::ToolTip, at, table.viewport()->mapToGlobal(at));
     QApplication::sendEvent(table.viewport(), &help);
     QTRY_COMPARE(QToolTip::text(), whole);
-    table.setRangeSelected(QTableWidgetSelectionRange(row, 0, row, 0), true);
+    table.select(row, 0, row, 0);
     QVERIFY(window.selectedText().contains(u'\t' + whole + u'\n'));
 }
 
@@ -407,7 +420,7 @@ void TestChartToolsWindow::keysCloseTheWindow()
     QFETCH(QKeySequence, key);
     MeasurementsWindow &window = openMeasurements();
     QTRY_COMPARE(QApplication::activeWindow(), &window);
-    auto &table = const_cast<QTableWidget &>(window.table());
+    auto &table = const_cast<TextTableView &>(window.table());
     table.setFocus();
     QTest::keySequence(&table, key);
     QTRY_VERIFY(!window.isVisible());
@@ -428,10 +441,9 @@ void TestChartToolsWindow::selectionCopiesWithHeaders()
     form->Start1Click();
     runToEnd(*form);
     const TextTable expected = measurementTable(form->runCycle().chartRuns(), u',');
-    auto &table = const_cast<QTableWidget &>(window.table());
-    QCOMPARE(table.selectionMode(), QAbstractItemView::ExtendedSelection);
-    table.setRangeSelected(QTableWidgetSelectionRange(0, 0, 1, 1), true);
-    table.setRangeSelected(QTableWidgetSelectionRange(3, 1, 3, 1), true);
+    auto &table = const_cast<TextTableView &>(window.table());
+    table.select(0, 0, 1, 1);
+    table.select(3, 1, 3, 1);
     const auto cell = [&](size_t row, size_t column) { return toQString(expected.rows[row].cells[column]); };
     const QString copied = toQString(expected.corner) + u'\t' + toQString(expected.columnHeaders[0]) + u'\t'
                            + toQString(expected.columnHeaders[1]) + u'\n' + toQString(expected.rows[0].header)
@@ -452,6 +464,108 @@ void TestChartToolsWindow::selectionCopiesWithHeaders()
     QGuiApplication::clipboard()->clear();
     table.actions().constFirst()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void TestChartToolsWindow::cellsSelectByMouseAndKeys_data()
+{
+    // Steps: "click ROW COLUMN" (-1 for a header), "shift", "ctrl" the same
+    // with that key held, "drag ROW COLUMN ROW COLUMN", "key SEQUENCE".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("selected");  // "row,column" of each selected cell
+    QTest::addRow("click") << QStringList{"click 1 0"} << "1,0";
+    QTest::addRow("another click") << QStringList{"click 1 0", "click 2 1"} << "2,1";
+    QTest::addRow("Shift+click") << QStringList{"click 1 0", "shift 2 1"} << "1,0 1,1 2,0 2,1";
+    QTest::addRow("Ctrl+click") << QStringList{"click 1 0", "ctrl 3 1", "ctrl 4 0", "ctrl 4 0"} << "1,0 3,1";
+    QTest::addRow("drag") << QStringList{"drag 0 1 2 1"} << "0,1 1,1 2,1";
+    QTest::addRow("row header") << QStringList{"click 2 -1"} << "2,0 2,1";
+    QTest::addRow("column header") << QStringList{"click 1 0", "click -1 1"} << "all of 1";
+    QTest::addRow("Ctrl+A") << QStringList{"click 1 0", "key Ctrl+A"} << "all";
+    QTest::addRow("Shift+Down, Right") << QStringList{"click 0 0", "key Shift+Down", "key Shift+Down", "key Right"}
+                                       << "2,1";
+    QTest::addRow("Shift+Right, Shift+Down")
+        << QStringList{"click 3 0", "key Shift+Right", "key Shift+Down", "key Shift+Up", "key Shift+Up"} << "2,0 2,1 3,0 3,1";
+}
+
+// The selection follows the mouse and the keys as in other programs' tables.
+void TestChartToolsWindow::cellsSelectByMouseAndKeys()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, selected);
+    MeasurementsWindow &window = openMeasurements();
+    form->Start1Click();
+    runToEnd(*form);
+    form->controls().dlugosc->setValue(12);
+    form->Start1Click();
+    runToEnd(*form);
+    auto &table = const_cast<TextTableView &>(window.table());
+    QWidget &cells = *table.viewport();
+    table.setFocus();
+    for (const QString &step : steps) {
+        const QStringList words = step.split(u' ');
+        const auto at = [&](int first) { return table.cellRect(words[first].toInt(), words[first + 1].toInt()).center(); };
+        if (words[0] == u"key") {
+            QTest::keySequence(&table, QKeySequence(words[1]));
+        } else if (words[0] == u"drag") {
+            QTest::mousePress(&cells, Qt::LeftButton, Qt::NoModifier, at(1));
+            QMouseEvent move(QEvent::MouseMove, at(3), cells.mapToGlobal(at(3)), Qt::NoButton, Qt::LeftButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(&cells, &move);
+            QTest::mouseRelease(&cells, Qt::LeftButton, Qt::NoModifier, at(3));
+        } else {
+            const Qt::KeyboardModifiers held = words[0] == u"shift" ? Qt::ShiftModifier
+                                               : words[0] == u"ctrl" ? Qt::ControlModifier
+                                                                      : Qt::NoModifier;
+            QTest::mouseClick(&cells, Qt::LeftButton, held, at(1));
+        }
+    }
+    QStringList expected, shown;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column) {
+            const QString cell = QString::number(row) + u',' + QString::number(column);
+            if (selected == u"all" || selected == QStringLiteral("all of ") + QString::number(column) || selected.split(u' ').contains(cell))
+                expected << cell;
+            if (table.isSelected(row, column))
+                shown << cell;
+        }
+    QCOMPARE(shown, expected);
+}
+
+// While a run goes, a tick repaints just the cells whose text it changed,
+// unless a column had to widen for one.
+void TestChartToolsWindow::tickRepaintsOnlyChangedCells()
+{
+    MeasurementsWindow &window = openMeasurements();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const TextTableView &table = window.table();
+    const PaintRecorder recorder(*table.viewport());
+    auto &painted = const_cast<QRegion &>(recorder.painted);
+    const auto widths = [&] {
+        QList<int> widths;
+        for (int column = 0; column < table.columnCount(); ++column)
+            widths << table.cellRect(0, column).width();
+        return widths;
+    };
+    form->Start1Click();
+    int checked = 0;
+    while (form->controls().Timer1->isActive()) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const TextTable before = shownTable(table);
+        const QList<int> widthsBefore = widths();
+        painted = QRegion();
+        form->Timer1Timer();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        const TextTable after = shownTable(table);
+        if (after.columnHeaders != before.columnHeaders || widths() != widthsBefore)
+            continue;
+        QRegion changed;
+        for (int row = 0; row < table.rowCount(); ++row)
+            for (int column = 0; column < table.columnCount(); ++column)
+                if (after.rows[size_t(row)].cells[size_t(column)] != before.rows[size_t(row)].cells[size_t(column)])
+                    changed += table.cellRect(row, column);
+        QCOMPARE(painted, changed & table.viewport()->rect());
+        checked += !changed.isEmpty();
+    }
+    QCOMPARE_GE(checked, 5);
 }
 
 void TestChartToolsWindow::clipboardTexts()
