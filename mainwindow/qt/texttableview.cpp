@@ -13,14 +13,19 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <utility>
 #include <set>
 
 namespace {
 
-// Room on either side of a text, and the widest a column grows (a longer
-// text is cut short with "…").
+// Room on either side of a text, and the width of every column: what a run
+// measured fills it, so that a column keeps its width while its run goes (a
+// longer text is cut short with "…").
 constexpr int padding = 6;
-constexpr int widestColumn = 260;
+constexpr int columnWidth = 260;
+constexpr int cellRoom = columnWidth - 2 * padding;
+// Row headers are never cut short.
+constexpr int headerRoom = 2000;
 
 QFont boldFont(QFont font)
 {
@@ -32,7 +37,7 @@ QFont boldFont(QFont font)
 
 QString shownCellText(const QString &text)
 {
-    // About what the widest column shows of the list.
+    // About what a column shows of the list.
     constexpr qsizetype longest = 40;
     return text.size() <= longest ? text : text.left(longest - 1) + u'…';
 }
@@ -45,12 +50,11 @@ TextTableView::TextTableView(QWidget *parent)
     // Every paint fills what it was asked to paint.
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
-    layOut(true);
+    layOut();
 }
 
-TextTableView::ShownText TextTableView::laidOut(const QString &text, bool bold) const
+TextTableView::ShownText TextTableView::laidOut(const QString &text, bool bold, int room) const
 {
-    const int room = widestColumn - 2 * padding;
     // Most texts need no shaping: each character has its own glyph in the
     // font, placed after the one before it.
     const QRawFont &raw = bold ? m_rawBoldFont : m_rawFont;
@@ -114,28 +118,32 @@ QString TextTableView::cellText(int row, int column) const
 
 void TextTableView::setTable(const TextTable &table)
 {
-    const bool reshaped = table.columnHeaders != m_table.columnHeaders || table.corner != m_table.corner
-                          || table.rows.size() != m_table.rows.size()
-                          || !std::equal(table.rows.begin(), table.rows.end(), m_table.rows.begin(),
-                                         [](const auto &a, const auto &b) { return a.header == b.header; });
+    const bool rowsRenamed = table.corner != m_table.corner || table.rows.size() != m_table.rows.size()
+                             || !std::equal(table.rows.begin(), table.rows.end(), m_table.rows.begin(),
+                                            [](const auto &a, const auto &b) { return a.header == b.header; });
+    const bool reshaped = rowsRenamed || table.columnHeaders != m_table.columnHeaders;
     if (reshaped) {
         m_table = table;
         m_rawFont = QRawFont::fromFont(font());
         m_rawBoldFont = QRawFont::fromFont(boldFont(font()));
-        m_cornerText = laidOut(toQString(table.corner), true);
+        if (rowsRenamed) {
+            m_cornerText = laidOut(toQString(table.corner), true, headerRoom);
+            m_rowTexts.clear();
+            for (const TextTable::Row &row : table.rows)
+                m_rowTexts.push_back(laidOut(toQString(row.header), false, headerRoom));
+            m_rowHeaders = QPixmap();
+        }
         m_columnTexts.clear();
         for (const std::u16string &header : table.columnHeaders)
-            m_columnTexts.push_back(laidOut(toQString(header), true));
-        m_rowTexts.clear();
-        for (const TextTable::Row &row : table.rows)
-            m_rowTexts.push_back(laidOut(toQString(row.header), false));
+            m_columnTexts.push_back(laidOut(toQString(header), true, cellRoom));
         m_cellTexts.assign(size_t(rowCount() * columnCount()), ShownText());
         for (int row = 0; row < rowCount(); ++row)
             for (int column = 0; column < columnCount(); ++column)
-                m_cellTexts[size_t(row * columnCount() + column)] = laidOut(cellText(row, column), false);
+                m_cellTexts[size_t(row * columnCount() + column)] = laidOut(cellText(row, column), false, cellRoom);
         m_selected.assign(m_cellTexts.size(), 0);
         m_anchor = m_current = {0, 0};
-        layOut(true);
+        layOut();
+        updateScrollBars();
         viewport()->update();
     } else {
         std::vector<Cell> changed;
@@ -152,31 +160,22 @@ void TextTableView::setTable(const TextTable &table)
                 const QString shown = cellText(row, column);
                 if (shown == before[size_t(column)])
                     continue;
-                m_cellTexts[size_t(row * columnCount() + column)] = laidOut(shown, false);
+                m_cellTexts[size_t(row * columnCount() + column)] = laidOut(shown, false, cellRoom);
                 changed.push_back({row, column});
             }
         }
+        for (const Cell cell : changed)
+            viewport()->update(cellRect(cell.row, cell.column));
         if (changed.empty())
             return;
-        if (layOut(false)) {
-            // Everything right of the first cell that moved.
-            int left = width();
-            for (const Cell cell : changed)
-                left = std::min(left, cellRect(cell.row, cell.column).left());
-            viewport()->update(QRect(left, 0, viewport()->width() - left, viewport()->height()));
-        } else {
-            for (const Cell cell : changed)
-                viewport()->update(cellRect(cell.row, cell.column));
-        }
     }
-    updateScrollBars();
     if (QAccessible::isActive()) {
         QAccessibleEvent event(this, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }
 }
 
-bool TextTableView::layOut(bool reshaped)
+void TextTableView::layOut()
 {
     const QFontMetrics metrics(font());
     m_rowHeight = metrics.height() + 8;
@@ -185,29 +184,13 @@ bool TextTableView::layOut(bool reshaped)
     for (const ShownText &text : m_rowTexts)
         m_rowHeaderWidth = std::max(m_rowHeaderWidth, text.width);
     m_rowHeaderWidth += 2 * padding;
-    bool widened = false;
-    std::vector<int> left{0};
-    for (int column = 0; column < columnCount(); ++column) {
-        int width = m_columnTexts[size_t(column)].width;
-        for (int row = 0; row < rowCount(); ++row)
-            width = std::max(width, m_cellTexts[size_t(row * columnCount() + column)].width);
-        width = std::min(width + 2 * padding, widestColumn);
-        if (!reshaped) {
-            // A column that outgrows itself goes straight to the widest, so
-            // that a growing list widens it once, not at every step.
-            const int before = m_columnLeft[size_t(column) + 1] - m_columnLeft[size_t(column)];
-            widened = widened || width > before;
-            width = width > before ? widestColumn : before;
-        }
-        left.push_back(left.back() + width);
-    }
-    m_columnLeft = std::move(left);
-    return widened;
 }
 
 QSize TextTableView::contentSize() const
 {
-    return {m_rowHeaderWidth + m_columnLeft.back() + 2 * frameWidth(), (rowCount() + 1) * m_rowHeight + 2 * frameWidth()};
+    // Room for one column before the first: the first run then finds it there.
+    return {m_rowHeaderWidth + std::max(columnCount(), 1) * columnWidth + 2 * frameWidth(),
+            (rowCount() + 1) * m_rowHeight + 2 * frameWidth()};
 }
 
 void TextTableView::updateScrollBars()
@@ -227,8 +210,8 @@ void TextTableView::updateScrollBars()
 
 QRect TextTableView::cellRect(int row, int column) const
 {
-    const int left = column < 0 ? 0 : m_rowHeaderWidth + m_columnLeft[size_t(column)] - horizontalScrollBar()->value();
-    const int width = column < 0 ? m_rowHeaderWidth : m_columnLeft[size_t(column) + 1] - m_columnLeft[size_t(column)];
+    const int left = column < 0 ? 0 : m_rowHeaderWidth + column * columnWidth - horizontalScrollBar()->value();
+    const int width = column < 0 ? m_rowHeaderWidth : columnWidth;
     const int top = row < 0 ? 0 : (row + 1) * m_rowHeight - verticalScrollBar()->value();
     return {left, top, width, m_rowHeight};
 }
@@ -248,48 +231,75 @@ std::optional<TextTableView::Cell> TextTableView::cellAt(QPoint point) const
     return found;
 }
 
-void TextTableView::drawText(QPainter &painter, const QRect &rect, const ShownText &text) const
+void TextTableView::drawCell(QPainter &painter, const QRect &rect, const ShownText &text, bool header,
+                             bool selected) const
 {
+    const QPalette &colours = palette();
+    painter.fillRect(rect, header ? colours.button() : selected ? colours.highlight() : colours.base());
+    painter.setPen(colours.color(QPalette::Mid));
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.setPen(colours.color(header ? QPalette::ButtonText : selected ? QPalette::HighlightedText : QPalette::Text));
     for (const QGlyphRun &run : text.runs)
         painter.drawGlyphRun(QPointF(rect.left() + padding, rect.top() + m_textTop), run);
+}
+
+// The row headers, drawn once into a picture and copied from it after.
+const QPixmap &TextTableView::rowHeaders() const
+{
+    if (m_rowHeaders.isNull() && rowCount() > 0) {
+        const qreal ratio = devicePixelRatioF();
+        m_rowHeaders = QPixmap(QSize(m_rowHeaderWidth, rowCount() * m_rowHeight) * ratio);
+        m_rowHeaders.setDevicePixelRatio(ratio);
+        QPainter painter(&m_rowHeaders);
+        for (int row = 0; row < rowCount(); ++row)
+            drawCell(painter, QRect(0, row * m_rowHeight, m_rowHeaderWidth, m_rowHeight), m_rowTexts[size_t(row)], true,
+                     false);
+    }
+    return m_rowHeaders;
 }
 
 void TextTableView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     const QRect asked = event->rect();
-    const QPalette &colours = palette();
-    const QColor grid = colours.color(QPalette::Mid);
-    painter.fillRect(asked, colours.base());
+    painter.fillRect(asked, palette().base());
     const QRect cellArea(m_rowHeaderWidth, m_rowHeight, viewport()->width(), viewport()->height());
-    const auto drawCell = [&](int row, int column, const ShownText &text, bool header) {
+    const auto drawShown = [&](int row, int column, const ShownText &text) {
         const QRect rect = cellRect(row, column);
         if (!rect.intersects(asked))
             return;
-        const bool selected = !header && m_selected[size_t(row * columnCount() + column)];
-        painter.fillRect(rect, header ? colours.button() : selected ? colours.highlight() : colours.base());
-        painter.setPen(grid);
-        painter.drawLine(rect.topRight(), rect.bottomRight());
-        painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-        painter.setPen(colours.color(header ? QPalette::ButtonText : selected ? QPalette::HighlightedText : QPalette::Text));
-        drawText(painter, rect, text);
+        const bool header = row < 0 || column < 0;
+        drawCell(painter, rect, text, header, !header && isSelected(row, column));
         if (!header && hasFocus() && m_current == Cell{row, column}) {
-            painter.setPen(QPen(colours.color(QPalette::Text), 1, Qt::DotLine));
+            painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DotLine));
             painter.drawRect(rect.adjusted(1, 1, -2, -2));
         }
     };
     painter.setClipRect(cellArea.intersected(asked));
     for (int row = 0; row < rowCount(); ++row)
         for (int column = 0; column < columnCount(); ++column)
-            drawCell(row, column, m_cellTexts[size_t(row * columnCount() + column)], false);
-    painter.setClipRect(QRect(0, m_rowHeight, m_rowHeaderWidth, cellArea.height()).intersected(asked));
-    for (int row = 0; row < rowCount(); ++row)
-        drawCell(row, -1, m_rowTexts[size_t(row)], true);
+            drawShown(row, column, m_cellTexts[size_t(row * columnCount() + column)]);
+    const QRect rowHeaderArea = QRect(0, m_rowHeight, m_rowHeaderWidth, cellArea.height()).intersected(asked);
+    if (!rowHeaderArea.isEmpty()) {
+        painter.setClipRect(rowHeaderArea);
+        painter.drawPixmap(0, m_rowHeight - verticalScrollBar()->value(), rowHeaders());
+    }
     painter.setClipRect(QRect(m_rowHeaderWidth, 0, cellArea.width(), m_rowHeight).intersected(asked));
     for (int column = 0; column < columnCount(); ++column)
-        drawCell(-1, column, m_columnTexts[size_t(column)], true);
+        drawShown(-1, column, m_columnTexts[size_t(column)]);
     painter.setClipping(false);
-    drawCell(-1, -1, m_cornerText, true);
+    drawShown(-1, -1, m_cornerText);
+}
+
+void TextTableView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    // Everything laid out and drawn again in the new font or colours.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
+        const TextTable table = std::exchange(m_table, TextTable());
+        setTable(table);
+    }
 }
 
 bool TextTableView::viewportEvent(QEvent *event)

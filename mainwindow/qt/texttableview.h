@@ -4,6 +4,7 @@
 
 #include <QAbstractScrollArea>
 #include <QGlyphRun>
+#include <QPixmap>
 #include <QRawFont>
 
 #include <optional>
@@ -17,8 +18,7 @@ QString shownCellText(const QString &text);
 // A TextTable drawn cell by cell: its column headers bold above, its row
 // headers on the left, both staying in sight while it scrolls. A new table
 // repaints only the cells whose shown text changed, each text laid out once
-// when it changes; a column widens when a text needs it and never narrows
-// while the table keeps its shape. Cells are selected with the mouse (click,
+// when it changes; its columns all have one width. Cells are selected with the mouse (click,
 // Shift and Ctrl clicks, drag, a header for its row or column) and the keys
 // (arrows, Shift+arrows, Home, End, Ctrl+A); the selection copies as
 // tab-separated text, headers included.
@@ -57,6 +57,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // A text laid out once: its glyphs, placed from its top left, and its width.
@@ -70,20 +71,22 @@ private:
     };
     std::optional<Cell> cellAt(QPoint point) const;
     QString wholeText(int row, int column) const;
-    // Widths and heights from the texts; true when a column widened.
-    bool layOut(bool reshaped);
+    // The row headers' width and the rows' height, from the texts and the font.
+    void layOut();
     void updateScrollBars();
     void selectFromAnchor(Cell to, bool keep);
     void moveCurrent(int rows, int columns, bool extend);
     void scrollTo(Cell cell);
-    ShownText laidOut(const QString &text, bool bold) const;
-    void drawText(QPainter &painter, const QRect &rect, const ShownText &text) const;
+    // Cut short with "…" beyond `room` pixels.
+    ShownText laidOut(const QString &text, bool bold, int room) const;
+    void drawCell(QPainter &painter, const QRect &rect, const ShownText &text, bool header, bool selected) const;
+    const QPixmap &rowHeaders() const;
 
     TextTable m_table;
     std::vector<ShownText> m_columnTexts, m_rowTexts, m_cellTexts;  // cells row by row
     ShownText m_cornerText;
+    mutable QPixmap m_rowHeaders;  // drawn at the first paint after they change
     QRawFont m_rawFont, m_rawBoldFont;
-    std::vector<int> m_columnLeft;  // and one past the last column's right
     int m_rowHeaderWidth = 0;
     int m_rowHeight = 0;
     int m_textTop = 0;  // of a text in its cell
