@@ -56,7 +56,8 @@ TextTableView::TextTableView(QWidget *parent)
 TextTableView::ShownText TextTableView::laidOut(const QString &text, bool bold, int room) const
 {
     // Most texts need no shaping: each character has its own glyph in the
-    // font, placed after the one before it.
+    // font, placed after the one before it on a whole pixel, so that each
+    // glyph is drawn from one image the font engine keeps.
     const QRawFont &raw = bold ? m_rawBoldFont : m_rawFont;
     QList<quint32> glyphs = raw.glyphIndexesForString(text + u'…');
     if (!glyphs.contains(0)) {
@@ -65,7 +66,7 @@ TextTableView::ShownText TextTableView::laidOut(const QString &text, bool bold, 
         positions.reserve(advances.size());
         qreal x = 0;
         for (const QPointF &advance : advances) {
-            positions.append(QPointF(x, raw.ascent()));
+            positions.append(QPointF(qRound(x), qRound(raw.ascent())));
             x += advance.x();
         }
         // Without the "…" added last, or with it after as much as fits.

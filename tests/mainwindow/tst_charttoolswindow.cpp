@@ -18,6 +18,7 @@
 #include "mainwindow/setupoptions.h"
 #include "mainwindow/toolstexts.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QHelpEvent>
@@ -273,6 +274,21 @@ void TestChartToolsWindow::tableIsTheCoresTable()
     QCOMPARE(table.columnCount(), 2);
     compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
     QCOMPARE(table.accessibleName(), QStringLiteral("Pomiary"));
+    // A screen reader finds a table and reads it whole, as copied.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(const_cast<TextTableView *>(&table));
+    QVERIFY(accessible != nullptr);
+    QCOMPARE(accessible->role(), QAccessible::Table);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Pomiary"));
+    const TextTable expected = measurementTable(form->runCycle().chartRuns(), u',');
+    QString whole = toQString(expected.corner);
+    for (const std::u16string &header : expected.columnHeaders)
+        whole += u'\t' + toQString(header);
+    for (const TextTable::Row &row : expected.rows) {
+        whole += u'\n' + toQString(row.header);
+        for (const std::u16string &cell : row.cells)
+            whole += u'\t' + toQString(cell);
+    }
+    QCOMPARE(accessible->text(QAccessible::Description), whole + u'\n');
 }
 
 // While open the table changes with the traces' revision; closed, it stays as
