@@ -16,12 +16,12 @@
 QString shownCellText(const QString &text);
 
 // A TextTable drawn cell by cell: its column headers bold above, its row
-// headers on the left, both staying in sight while it scrolls. A new table
-// repaints only the cells whose shown text changed, each text laid out once
-// when it changes; its columns all have one width. Cells are selected with the mouse (click,
-// Shift and Ctrl clicks, drag, a header for its row or column) and the keys
-// (arrows, Shift+arrows, Home, End, Ctrl+A); the selection copies as
-// tab-separated text, headers included.
+// headers on the left, both staying in sight while it scrolls; its columns
+// all have one width. A new table repaints only the cells whose shown text
+// changed, each text laid out once when it changes. Cells are selected with
+// the mouse (click, Shift and Ctrl clicks, drag, a header for its row or
+// column) and the keys (arrows, Shift+arrows, Home, End, Ctrl+A); the
+// selection copies as tab-separated text, headers included.
 class TextTableView : public QAbstractScrollArea {
     Q_OBJECT
 public:
@@ -36,7 +36,8 @@ public:
     QString cellText(int row, int column) const;
     // A cell's rectangle in the viewport's coordinates, as it is scrolled.
     QRect cellRect(int row, int column) const;
-    // The whole table's size, headers and frame included.
+    // The whole table's size, headers and frame included, with room for
+    // one column while it has none.
     QSize contentSize() const;
 
     bool isSelected(int row, int column) const;
