@@ -50,15 +50,16 @@ private:
     QSize wantedSize() const;
 
     TForm1 &m_form;
+    // Set before the child widgets are made: event() reads them as each is added.
+    bool m_filled = false;
+    bool m_placed = false;
+    // Placed with the main window's frame margins: looked at again once this
+    // window's own frame is known.
+    bool m_frameUnseen = false;
     ChartPointer *m_pointer;
     QLabel *m_noRuns;
     TextTableView *m_table;
     QLabel *m_readout;
     QLabel *m_interval;
     LiveMeasurements m_measurements{toolstexts::decimalPoint};
-    bool m_filled = false;
-    bool m_placed = false;
-    // Placed with the main window's frame margins: looked at again once this
-    // window's own frame is known.
-    bool m_frameUnseen = false;
 };
