@@ -102,6 +102,24 @@ QString command(const MotionSettings &settings)
     return QString::fromStdString(commandLine(settings));
 }
 
+// The text of the message box an action shows. The box is modal: it is read
+// and closed from inside its own loop.
+QString textOfBoxShownBy(QAction &action)
+{
+    QString said;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            for (QLabel *label : box->findChildren<QLabel *>())
+                said += label->text();
+            box->reject();
+        }
+    });
+    closer.start(10);
+    action.trigger();
+    return said;
+}
+
 } // namespace
 
 // The teacher's tools as the desktop window offers them: the chart's menu and
@@ -639,19 +657,7 @@ void TestChartToolsWindow::unwritableFileIsReported()
     const QString path = folder.filePath(QStringLiteral("brak/dane.csv"));
     form->chartTools().files().setSaveQuestion(
         [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
-    QString said;
-    // The error box is modal: read it and close it from inside its loop.
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            for (QLabel *label : box->findChildren<QLabel *>())
-                said += label->text();
-            box->reject();
-        }
-    });
-    closer.start(10);
-    form->chartTools().action(ChartTool::SaveCsv)->trigger();
-    QCOMPARE(said, toQString(toolstexts::cannotWrite) + path);
+    QCOMPARE(textOfBoxShownBy(*form->chartTools().action(ChartTool::SaveCsv)), toQString(toolstexts::cannotWrite) + path);
 }
 
 void TestChartToolsWindow::noRunYetIsSaid_data()
@@ -672,18 +678,7 @@ void TestChartToolsWindow::noRunYetIsSaid()
         return QString();
     });
     QGuiApplication::clipboard()->setText(QStringLiteral("przedtem"));
-    QString said;
-    QTimer closer;
-    connect(&closer, &QTimer::timeout, [&] {
-        if (auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
-            for (QLabel *label : box->findChildren<QLabel *>())
-                said += label->text();
-            box->reject();
-        }
-    });
-    closer.start(10);
-    form->chartTools().action(ChartTool(tool))->trigger();
-    QCOMPARE(said, toQString(measurementtexts::noRuns));
+    QCOMPARE(textOfBoxShownBy(*form->chartTools().action(ChartTool(tool))), toQString(measurementtexts::noRuns));
     QVERIFY(!asked);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("przedtem"));
 }
