@@ -296,8 +296,9 @@ void MeasurementsWindow::placeBesideForm()
                                                 wantedSize().grownBy(frame), leastSize.grownBy(frame));
     if (place.main != form.topLeft())
         m_form.move(place.main);
-    resize(place.companion.size().shrunkBy(frame));
-    move(place.companion.topLeft());
+    // The contents' place, not move(): Qt moves an unframed window's contents
+    // to the point given, so its frame, once put round, would cover the main window.
+    setGeometry(place.companion.marginsRemoved(frame));
 }
 
 bool MeasurementsWindow::keepsClear(const QRect &frame) const
