@@ -109,10 +109,14 @@ bool MeasurementsWindow::event(QEvent *event)
 {
     const bool handled = QWidget::event(event);
     const QEvent::Type type = event->type();
-    if (m_frameUnseen && (type == QEvent::Move || type == QEvent::WindowActivate) && frameGeometry() != geometry()) {
+    // A window manager that leaves the window where it asked to be sends no
+    // move, and may activate it before framing it; its first paint on the
+    // screen comes after the frame. Placed again after the paint, not in it.
+    const bool told = type == QEvent::Move || type == QEvent::WindowActivate || type == QEvent::Paint;
+    if (m_frameUnseen && told && frameGeometry() != geometry()) {
         m_frameUnseen = false;
         if (!keepsClear(frameGeometry()))
-            placeBesideForm();
+            QMetaObject::invokeMethod(this, &MeasurementsWindow::placeBesideForm, Qt::QueuedConnection);
     }
     return handled;
 }
@@ -188,8 +192,9 @@ void MeasurementsWindow::placeBesideForm()
                                                 wantedSize().grownBy(frame), leastSize.grownBy(frame));
     if (place.main != form.topLeft())
         m_form.move(place.main);
-    resize(place.companion.size().shrunkBy(frame));
-    move(place.companion.topLeft());
+    // The contents' place, not move(): Qt moves an unframed window's contents
+    // to the point given, so its frame, once put round, would cover the main window.
+    setGeometry(place.companion.marginsRemoved(frame));
 }
 
 bool MeasurementsWindow::keepsClear(const QRect &frame) const

@@ -26,7 +26,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -86,6 +89,60 @@ QString placeFault(const TForm1 &form, const QWidget &window)
             return QStringLiteral("covers %1,%2 %3x%4").arg(part.x()).arg(part.y()).arg(part.width()).arg(part.height());
     }
     return {};
+}
+
+// Where "Pomiary" asked for its contents to go as it was shown, before a
+// window manager framed it; watched from before the window exists.
+class ShownPlace : public QObject {
+public:
+    ShownPlace() { qApp->installEventFilter(this); }
+    const std::optional<QPoint> &contents() const { return m_contents; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Sent once the window is mapped, before any answer of the window manager is read.
+        const auto *window = qobject_cast<const MeasurementsWindow *>(watched);
+        if (!m_contents && window != nullptr && event->type() == QEvent::ShowToParent)
+            m_contents = window->geometry().topLeft();
+        return false;
+    }
+
+private:
+    std::optional<QPoint> m_contents;
+};
+
+// The cells of a table selected now, by row and column.
+QList<QPoint> selectedCells(const TextTableView &table)
+{
+    QList<QPoint> cells;
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            if (table.isSelected(row, column))
+                cells << QPoint(column, row);
+    return cells;
+}
+
+// Selects the first column's first two cells as a user does: a click on the
+// first, a Shift+click on the second. A click that meets the window while
+// the window manager still moves it lands on another cell: the whole gesture
+// is made again, a few times, until it selects exactly those two.
+bool selectFirstTwoCells(const TextTableView &table)
+{
+    const QWidget &cells = *table.viewport();
+    const QList<QPoint> one{QPoint(0, 0)}, two{QPoint(0, 0), QPoint(0, 1)};
+    const auto centre = [&](int row) { return table.cellRect(row, 0).center(); };
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        if (!pointAt(cells, centre(0), 1)
+            || !QTest::qWaitFor([&] { return selectedCells(table) == one; }, 2000))
+            continue;
+        const bool clicked = xdisplay::xdotool({QStringLiteral("keydown"), QStringLiteral("shift")})
+                             && pointAt(cells, centre(1), 1);
+        xdisplay::xdotool({QStringLiteral("keyup"), QStringLiteral("shift")});
+        if (clicked && QTest::qWaitFor([&] { return selectedCells(table) == two; }, 2000))
+            return true;
+    }
+    return false;
 }
 
 // The whole screen, kept for a person to look at when OSCILORA_SCREENSHOTS names a folder.
@@ -250,6 +307,7 @@ void TestChartToolsScreen::pomiaryKeepsClearOfTheWindow()
 {
     form->Start1Click();
     runToEnd(*form);
+    const ShownPlace shownPlace;
     QVERIFY(press(QStringLiteral("ctrl+m")));
     QTRY_VERIFY_WITH_TIMEOUT(form->chartTools().measurementsWindow() != nullptr
                                  && form->chartTools().measurementsWindow()->isVisible(),
@@ -257,6 +315,13 @@ void TestChartToolsScreen::pomiaryKeepsClearOfTheWindow()
     MeasurementsWindow &window = *form->chartTools().measurementsWindow();
     QTRY_VERIFY2_WITH_TIMEOUT(framed(window) && placeFault(*form, window).isEmpty(),
                               qPrintable(placeFault(*form, window)), xdisplay::patience);
+    // Placed for good as it shows, before its frame is known: framed where it
+    // was shown, it already keeps clear of the main window, so it need not jump.
+    QVERIFY(shownPlace.contents());
+    const QRect shownFrame(*shownPlace.contents() - (window.geometry().topLeft() - window.frameGeometry().topLeft()),
+                           window.frameGeometry().size());
+    QVERIFY2(!shownFrame.intersects(form->frameGeometry()),
+             qPrintable(QStringLiteral("shown at %1,%2").arg(shownFrame.x()).arg(shownFrame.y())));
     keepScreenshot(QStringLiteral("pomiary-first-run"));
     form->controls().dlugosc->setValue(12);
     form->Start1Click();
@@ -278,27 +343,9 @@ void TestChartToolsScreen::selectionCopiesThroughTheClipboard()
     form->chartTools().run(ChartTool::Measurements);
     MeasurementsWindow &window = *form->chartTools().measurementsWindow();
     QVERIFY(QTest::qWaitForWindowActive(&window, xdisplay::patience));
-    QTRY_VERIFY_WITH_TIMEOUT(framed(window), xdisplay::patience);
-    const TextTableView &table = window.table();
-    const QWidget &cells = *table.viewport();
-    // A click may reach the window before the window manager has put it in
-    // its place: clicked again, a few times, until the cell is selected.
-    const QPoint first = table.cellRect(0, 0).center();
-    for (int attempt = 0; attempt < 20 && !table.isSelected(0, 0); ++attempt) {
-        QVERIFY(pointAt(cells, first, 1));
-        if (QTest::qWaitFor([&] { return table.isSelected(0, 0); }, 500))
-            break;
-    }
-    QVERIFY(table.isSelected(0, 0));
-    const QPoint second = table.cellRect(1, 0).center();
-    for (int attempt = 0; attempt < 20 && !table.isSelected(1, 0); ++attempt) {
-        QVERIFY(xdisplay::xdotool({QStringLiteral("keydown"), QStringLiteral("shift")}));
-        QVERIFY(pointAt(cells, second, 1));
-        QVERIFY(xdisplay::xdotool({QStringLiteral("keyup"), QStringLiteral("shift")}));
-        if (QTest::qWaitFor([&] { return table.isSelected(1, 0); }, 500))
-            break;
-    }
-    QVERIFY(table.isSelected(0, 0) && table.isSelected(1, 0));
+    QTRY_VERIFY2_WITH_TIMEOUT(framed(window) && placeFault(*form, window).isEmpty(),
+                              qPrintable(placeFault(*form, window)), xdisplay::patience);
+    QVERIFY(selectFirstTwoCells(window.table()));
     QVERIFY(press(QStringLiteral("ctrl+c")));
     const TextTable &shown = measurementTable(form->runCycle().chartRuns(), u',');
     const QString expected = QString::fromStdU16String(shown.corner + u'\t' + shown.columnHeaders[0] + u'\n'
