@@ -47,6 +47,16 @@ void runToEnd(TForm1 &form)
     tick(form, 1000);
 }
 
+// As a lesson compares them: a red run, then a blue one with a longer pendulum.
+void runTwoRuns(TForm1 &form)
+{
+    form.Start1Click();
+    runToEnd(form);
+    form.controls().dlugosc->setValue(12);
+    form.Start1Click();
+    runToEnd(form);
+}
+
 // The table as the window shows it, in the shape of the core's.
 TextTable shownTable(const TextTableView &table)
 {
@@ -283,11 +293,7 @@ void TestChartToolsWindow::tableIsTheCoresTable()
     QCOMPARE(window.windowTitle(), QStringLiteral("Pomiary"));
     QVERIFY(window.windowFlags().testFlag(Qt::Window));
     QVERIFY(!window.isModal());
-    form->Start1Click();
-    runToEnd(*form);
-    form->controls().dlugosc->setValue(12);
-    form->Start1Click();
-    runToEnd(*form);
+    runTwoRuns(*form);
     const TextTableView &table = window.table();
     QCOMPARE(table.columnCount(), 2);
     compareTables(shownTable(table), measurementTable(form->runCycle().chartRuns(), u','));
@@ -469,11 +475,7 @@ void TestChartToolsWindow::keysCloseTheWindow()
 void TestChartToolsWindow::selectionCopiesWithHeaders()
 {
     MeasurementsWindow &window = openMeasurements();
-    form->Start1Click();
-    runToEnd(*form);
-    form->controls().dlugosc->setValue(12);
-    form->Start1Click();
-    runToEnd(*form);
+    runTwoRuns(*form);
     const TextTable expected = measurementTable(form->runCycle().chartRuns(), u',');
     auto &table = const_cast<TextTableView &>(window.table());
     table.select(0, 0, 1, 1);
@@ -526,11 +528,7 @@ void TestChartToolsWindow::cellsSelectByMouseAndKeys()
     QFETCH(QStringList, steps);
     QFETCH(QString, selected);
     MeasurementsWindow &window = openMeasurements();
-    form->Start1Click();
-    runToEnd(*form);
-    form->controls().dlugosc->setValue(12);
-    form->Start1Click();
-    runToEnd(*form);
+    runTwoRuns(*form);
     auto &table = const_cast<TextTableView &>(window.table());
     QWidget &cells = *table.viewport();
     table.setFocus();
