@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/setupoptions.h"
+#include "tools/setupoptions.h"
 
 #include <optional>
 #include <string>

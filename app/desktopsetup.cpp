@@ -1,8 +1,8 @@
 #include "app/desktopsetup.h"
 
-#include "help/qt/toqstring.h"
+#include "text/qt/toqstring.h"
 #include "help/qt/userenvironment.h"
-#include "mainwindow/quotedinput.h"
+#include "text/quotedinput.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>

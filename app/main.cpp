@@ -1,7 +1,7 @@
 #include "app/applicationsetup.h"
 #include "app/commandline.h"
 #include "app/desktopsetup.h"
-#include "help/qt/toqstring.h"
+#include "text/qt/toqstring.h"
 #include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/startupsetup.h"
 #include "mainwindow/qt/tform1.h"

@@ -1,6 +1,6 @@
 #include "app/writeerror.h"
 
-#include "mainwindow/utf8text.h"
+#include "text/utf8text.h"
 
 #include <cerrno>
 

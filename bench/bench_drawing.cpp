@@ -3,7 +3,7 @@
 #include "drawing/canvas.h"
 #include "drawing/pendulumpicture.h"
 #include "drawing/plot.h"
-#include "mainwindow/runcycle.h"
+#include "run/runcycle.h"
 #include "model/motionmodel.h"
 
 #include <vector>

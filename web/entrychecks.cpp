@@ -1,6 +1,6 @@
 #include "web/entrychecks.h"
 
-#include "mainwindow/chartcursor.h"
+#include "tools/chartcursor.h"
 
 #include <emscripten/emscripten.h>
 #include <emscripten/stack.h>

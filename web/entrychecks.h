@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/sliderranges.h"
+#include "settings/sliderranges.h"
 #include "model/motionmodel.h"
 
 // Any script on the page can call the core's entry points: each throws a

@@ -1,6 +1,6 @@
 #include "web/jsontext.h"
 
-#include "mainwindow/utf8text.h"
+#include "text/utf8text.h"
 
 #include <charconv>
 

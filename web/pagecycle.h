@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/measurementtable.h"
-#include "mainwindow/runcycle.h"
-#include "mainwindow/toolstexts.h"
+#include "tools/measurementtable.h"
+#include "run/runcycle.h"
+#include "text/toolstexts.h"
 
 #include <cstdint>
 

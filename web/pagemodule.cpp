@@ -2,7 +2,7 @@
 // move, with the names screen readers give the sliders; the page only shows
 // them. Its other texts come with its script (pagetexts.h).
 
-#include "mainwindow/sliderranges.h"
+#include "settings/sliderranges.h"
 #include "web/entrychecks.h"
 #include "web/pageanswer.h"
 #include "web/pagetexts.h"

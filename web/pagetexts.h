@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/valuelabels.h"
+#include "settings/valuelabels.h"
 
 #include <string>
 #include <string_view>

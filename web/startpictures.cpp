@@ -1,8 +1,8 @@
 #include "web/startpictures.h"
 
 #include "drawing/canvas.h"
-#include "mainwindow/runcycle.h"
-#include "mainwindow/sliderranges.h"
+#include "run/runcycle.h"
+#include "settings/sliderranges.h"
 #include "web/jsontext.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/measurementtable.h"
-#include "mainwindow/setupoptions.h"
+#include "tools/measurementtable.h"
+#include "tools/setupoptions.h"
 
 #include <string>
 

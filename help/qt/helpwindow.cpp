@@ -7,7 +7,7 @@
 #include "drawing/qt/widgetfonts.h"
 #include "help/helpwindowtext.h"
 #include "help/qt/productinfo.h"
-#include "help/qt/toqstring.h"
+#include "text/qt/toqstring.h"
 #include "resources/qt/resourcepaths.h"
 
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "help/qt/productinfo.h"
 
 #include "help/producttext.h"
-#include "help/qt/toqstring.h"
+#include "text/qt/toqstring.h"
 
 namespace productinfo {
 

@@ -6,7 +6,7 @@
 #include "help/helpwindowtext.h"
 #include "help/qt/helpwindow.h"
 #include "help/qt/productinfo.h"
-#include "help/qt/toqstring.h"
+#include "text/qt/toqstring.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

@@ -9,7 +9,7 @@
 #include "help/qt/linklabel.h"
 #include "help/qt/productinfo.h"
 #include "help/qt/richeditbox.h"
-#include "help/qt/toqstring.h"
+#include "text/qt/toqstring.h"
 #include "help/qt/userenvironment.h"
 
 #include <QDesktopServices>

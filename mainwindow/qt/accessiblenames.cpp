@@ -1,7 +1,7 @@
 #include "mainwindow/qt/accessiblenames.h"
 
-#include "help/qt/toqstring.h"
-#include "mainwindow/accessibletext.h"
+#include "text/qt/toqstring.h"
+#include "settings/accessibletext.h"
 #include "mainwindow/qt/numbertext.h"
 #include "mainwindow/qt/tform1.h"
 

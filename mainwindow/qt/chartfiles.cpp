@@ -1,11 +1,11 @@
 #include "mainwindow/qt/chartfiles.h"
 
 #include "drawing/qt/canvasimage.h"
-#include "help/qt/toqstring.h"
-#include "mainwindow/chartexport.h"
-#include "mainwindow/charttools.h"
+#include "text/qt/toqstring.h"
+#include "tools/chartexport.h"
+#include "tools/charttools.h"
 #include "mainwindow/qt/errormessage.h"
-#include "mainwindow/toolstexts.h"
+#include "text/toolstexts.h"
 
 #include <QDir>
 #include <QFileDialog>

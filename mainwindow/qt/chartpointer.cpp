@@ -1,6 +1,6 @@
 #include "mainwindow/qt/chartpointer.h"
 
-#include "mainwindow/chartcursor.h"
+#include "tools/chartcursor.h"
 #include "mainwindow/qt/imageview.h"
 
 #include <QKeyEvent>

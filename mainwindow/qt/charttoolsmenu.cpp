@@ -1,14 +1,14 @@
 #include "mainwindow/qt/charttoolsmenu.h"
 
-#include "help/qt/toqstring.h"
-#include "mainwindow/chartexport.h"
-#include "mainwindow/measurementtable.h"
+#include "text/qt/toqstring.h"
+#include "tools/chartexport.h"
+#include "tools/measurementtable.h"
 #include "mainwindow/qt/captionbox.h"
 #include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/measurementswindow.h"
 #include "mainwindow/qt/tform1.h"
-#include "mainwindow/setupoptions.h"
+#include "tools/setupoptions.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/charttools.h"
+#include "tools/charttools.h"
 #include "mainwindow/qt/chartfiles.h"
 
 #include <QObject>

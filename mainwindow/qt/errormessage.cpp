@@ -1,7 +1,7 @@
 #include "mainwindow/qt/errormessage.h"
 
-#include "help/qt/toqstring.h"
-#include "mainwindow/windowtext.h"
+#include "text/qt/toqstring.h"
+#include "text/windowtext.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "mainwindow/qt/measurementswindow.h"
 
-#include "help/qt/toqstring.h"
-#include "mainwindow/chartcursor.h"
-#include "mainwindow/measurementtable.h"
+#include "text/qt/toqstring.h"
+#include "tools/chartcursor.h"
+#include "tools/measurementtable.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/tform1.h"
 #include "mainwindow/qt/windowplacement.h"
-#include "mainwindow/toolstexts.h"
+#include "text/toolstexts.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "mainwindow/measurementtable.h"
+#include "tools/measurementtable.h"
 #include "mainwindow/qt/texttableview.h"
-#include "mainwindow/toolstexts.h"
+#include "text/toolstexts.h"
 
 #include <QKeySequence>
 #include <QWidget>

@@ -1,6 +1,6 @@
 #include "mainwindow/qt/numbertext.h"
 
-#include "mainwindow/numberformat.h"
+#include "text/numberformat.h"
 
 #include <QLocale>
 

@@ -1,6 +1,6 @@
 #include "mainwindow/qt/texttableview.h"
 
-#include "help/qt/toqstring.h"
+#include "text/qt/toqstring.h"
 #include "mainwindow/qt/widgetaccessibility.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/measurementtable.h"
+#include "tools/measurementtable.h"
 
 #include <QAbstractScrollArea>
 #include <QGlyphRun>

@@ -6,7 +6,7 @@
 #include "help/qt/productinfo.h"
 #include "help/qt/tform2.h"
 #include "help/qt/tform3.h"
-#include "help/qt/toqstring.h"
+#include "text/qt/toqstring.h"
 #include "mainwindow/qt/accessiblenames.h"
 #include "mainwindow/qt/applicationfontscope.h"
 #include "mainwindow/qt/captionbox.h"
@@ -18,11 +18,11 @@
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/valuescrollbar.h"
 #include "mainwindow/qt/windowplacement.h"
-#include "mainwindow/runtexts.h"
-#include "mainwindow/sliderranges.h"
-#include "mainwindow/valuelabels.h"
+#include "text/runtexts.h"
+#include "settings/sliderranges.h"
+#include "settings/valuelabels.h"
 #include "mainwindow/windowlayout.h"
-#include "mainwindow/windowtext.h"
+#include "text/windowtext.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "mainwindow/runcycle.h"
-#include "mainwindow/valuelabels.h"
+#include "run/runcycle.h"
+#include "settings/valuelabels.h"
 
 #include <QMainWindow>
 #include <QPointer>

@@ -6,10 +6,10 @@
 // source; the two outputs must be identical.
 
 #include "drawing/pixelbuffer.h"
-#include "mainwindow/chartexport.h"
-#include "mainwindow/measurementtable.h"
-#include "mainwindow/runcycle.h"
-#include "mainwindow/utf8text.h"
+#include "tools/chartexport.h"
+#include "tools/measurementtable.h"
+#include "run/runcycle.h"
+#include "text/utf8text.h"
 #include "model/motionmodel.h"
 
 #include <array>

@@ -1,9 +1,9 @@
 #include "tests/app/programtestmain.h"
 
 #include "drawing/qt/canvasimage.h"
-#include "mainwindow/chartcursor.h"
-#include "mainwindow/chartexport.h"
-#include "mainwindow/measurementtable.h"
+#include "tools/chartcursor.h"
+#include "tools/chartexport.h"
+#include "tools/measurementtable.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/charttoolsmenu.h"
 #include "mainwindow/qt/imageview.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/qt/tform1.h"
-#include "mainwindow/runcycle.h"
+#include "run/runcycle.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,13 +1,13 @@
 #include <QTest>
 
 #include "drawing/colors.h"
-#include "mainwindow/chartcursor.h"
-#include "mainwindow/chartexport.h"
-#include "mainwindow/measurementtable.h"
-#include "mainwindow/numberformat.h"
-#include "mainwindow/runcycle.h"
-#include "mainwindow/setupoptions.h"
-#include "mainwindow/utf8text.h"
+#include "tools/chartcursor.h"
+#include "tools/chartexport.h"
+#include "tools/measurementtable.h"
+#include "text/numberformat.h"
+#include "run/runcycle.h"
+#include "tools/setupoptions.h"
+#include "text/utf8text.h"
 #include "model/measurement.h"
 #include "tests/model/ticktime.h"
 

@@ -2,11 +2,11 @@
 
 #include "app/commandline.h"
 #include "drawing/qt/canvasimage.h"
-#include "help/qt/toqstring.h"
-#include "mainwindow/chartcursor.h"
-#include "mainwindow/chartexport.h"
-#include "mainwindow/charttools.h"
-#include "mainwindow/measurementtable.h"
+#include "text/qt/toqstring.h"
+#include "tools/chartcursor.h"
+#include "tools/chartexport.h"
+#include "tools/charttools.h"
+#include "tools/measurementtable.h"
 #include "mainwindow/qt/captionbox.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/charttoolsmenu.h"
@@ -15,8 +15,8 @@
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/startupsetup.h"
 #include "mainwindow/qt/tform1.h"
-#include "mainwindow/setupoptions.h"
-#include "mainwindow/toolstexts.h"
+#include "tools/setupoptions.h"
+#include "text/toolstexts.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -5,7 +5,7 @@
 #include "mainwindow/qt/numbertext.h"
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/tform1.h"
-#include "mainwindow/valuelabels.h"
+#include "settings/valuelabels.h"
 #include "mainwindow/windowlayout.h"
 
 #include <QClipboard>

@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "mainwindow/runcycle.h"
+#include "run/runcycle.h"
 #include "tests/model/ticktime.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "drawing/pendulumpicture.h"
-#include "mainwindow/runcycle.h"
+#include "run/runcycle.h"
 #include "model/motionmodel.h"
 
 #include <algorithm>

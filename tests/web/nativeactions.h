@@ -5,7 +5,7 @@
 // start, clear, pause, resume, tick=N (at most N ticks, while the timer is
 // on), run (ticks until the timer goes off).
 
-#include "mainwindow/runcycle.h"
+#include "run/runcycle.h"
 
 #include <cstdlib>
 #include <string>

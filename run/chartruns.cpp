@@ -1,4 +1,4 @@
-#include "mainwindow/chartruns.h"
+#include "run/chartruns.h"
 
 namespace {
 // The longest run has a point at every tick up to 9.9 s and one more.

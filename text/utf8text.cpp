@@ -1,4 +1,4 @@
-#include "mainwindow/utf8text.h"
+#include "text/utf8text.h"
 
 namespace {
 

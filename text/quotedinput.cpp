@@ -1,6 +1,6 @@
-#include "mainwindow/quotedinput.h"
+#include "text/quotedinput.h"
 
-#include "mainwindow/utf8text.h"
+#include "text/utf8text.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "mainwindow/settingtexts.h"
+#include "settings/settingtexts.h"
 
-#include "mainwindow/valuelabels.h"
-#include "mainwindow/windowtext.h"
+#include "settings/valuelabels.h"
+#include "text/windowtext.h"
 
 #include <string_view>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/chartruns.h"
+#include "run/chartruns.h"
 #include "model/measurement.h"
 
 #include <optional>

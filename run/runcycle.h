@@ -3,7 +3,7 @@
 #include "drawing/canvas.h"
 #include "drawing/pendulumpicture.h"
 #include "drawing/plot.h"
-#include "mainwindow/chartruns.h"
+#include "run/chartruns.h"
 #include "model/motionmodel.h"
 
 #include <array>

@@ -1,4 +1,4 @@
-#include "mainwindow/runcycle.h"
+#include "run/runcycle.h"
 
 #include "drawing/colors.h"
 

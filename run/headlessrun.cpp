@@ -1,6 +1,6 @@
-#include "mainwindow/headlessrun.h"
+#include "run/headlessrun.h"
 
-#include "mainwindow/runcycle.h"
+#include "run/runcycle.h"
 
 ChartRuns wholeRun(const MotionSettings &settings)
 {

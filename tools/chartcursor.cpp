@@ -1,7 +1,7 @@
-#include "mainwindow/chartcursor.h"
+#include "tools/chartcursor.h"
 
-#include "mainwindow/measurementtable.h"
-#include "mainwindow/numberformat.h"
+#include "tools/measurementtable.h"
+#include "text/numberformat.h"
 #include "model/measurement.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "mainwindow/valuelabels.h"
+#include "settings/valuelabels.h"
 
-#include "mainwindow/numberformat.h"
+#include "text/numberformat.h"
 #include "model/motionmodel.h"
 
 ValueLabel lengthLabel(int dlugosc, char16_t decimalPoint)

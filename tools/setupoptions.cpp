@@ -1,8 +1,8 @@
-#include "mainwindow/setupoptions.h"
+#include "tools/setupoptions.h"
 
-#include "mainwindow/quotedinput.h"
-#include "mainwindow/sliderranges.h"
-#include "mainwindow/utf8text.h"
+#include "text/quotedinput.h"
+#include "settings/sliderranges.h"
+#include "text/utf8text.h"
 
 #include <algorithm>
 #include <array>

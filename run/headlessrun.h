@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwindow/chartruns.h"
+#include "run/chartruns.h"
 #include "model/motionmodel.h"
 
 // One run as "Start" makes it in a freshly opened window, ticked to its end

@@ -1,6 +1,6 @@
-#include "mainwindow/accessibletext.h"
+#include "settings/accessibletext.h"
 
-#include "mainwindow/numberformat.h"
+#include "text/numberformat.h"
 #include "model/motionmodel.h"
 
 namespace accessibletext {

@@ -1,4 +1,4 @@
-#include "mainwindow/numberformat.h"
+#include "text/numberformat.h"
 
 #include <algorithm>
 #include <clocale>

@@ -1,8 +1,8 @@
-#include "mainwindow/measurementtable.h"
+#include "tools/measurementtable.h"
 
 #include "drawing/colors.h"
-#include "mainwindow/numberformat.h"
-#include "mainwindow/settingtexts.h"
+#include "text/numberformat.h"
+#include "settings/settingtexts.h"
 #include "model/measurement.h"
 
 #include <algorithm>

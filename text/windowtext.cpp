@@ -1,6 +1,6 @@
-#include "mainwindow/windowtext.h"
+#include "text/windowtext.h"
 
-#include "mainwindow/runtexts.h"
+#include "text/runtexts.h"
 
 #include <array>
 

@@ -1,9 +1,9 @@
-#include "mainwindow/chartexport.h"
+#include "tools/chartexport.h"
 
-#include "mainwindow/measurementtable.h"
-#include "mainwindow/numberformat.h"
-#include "mainwindow/settingtexts.h"
-#include "mainwindow/utf8text.h"
+#include "tools/measurementtable.h"
+#include "text/numberformat.h"
+#include "settings/settingtexts.h"
+#include "text/utf8text.h"
 #include "model/measurement.h"
 
 #include <algorithm>
