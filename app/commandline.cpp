@@ -2,12 +2,12 @@
 
 #include "app/replacefile.h"
 #include "app/writeerror.h"
-#include "tools/chartexport.h"
 #include "run/headlessrun.h"
-#include "tools/measurementtable.h"
 #include "text/quotedinput.h"
 #include "text/toolstexts.h"
 #include "text/utf8text.h"
+#include "tools/chartexport.h"
+#include "tools/measurementtable.h"
 
 #include <cstdio>
 #include <string>

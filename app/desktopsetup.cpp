@@ -1,7 +1,7 @@
 #include "app/desktopsetup.h"
 
-#include "text/qt/toqstring.h"
 #include "help/qt/userenvironment.h"
+#include "text/qt/toqstring.h"
 #include "text/quotedinput.h"
 
 #include <QGuiApplication>

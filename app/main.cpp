@@ -1,10 +1,10 @@
 #include "app/applicationsetup.h"
 #include "app/commandline.h"
 #include "app/desktopsetup.h"
-#include "text/qt/toqstring.h"
 #include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/startupsetup.h"
 #include "mainwindow/qt/tform1.h"
+#include "text/qt/toqstring.h"
 
 int main(int argc, char *argv[])
 {

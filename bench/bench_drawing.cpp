@@ -3,8 +3,8 @@
 #include "drawing/canvas.h"
 #include "drawing/pendulumpicture.h"
 #include "drawing/plot.h"
-#include "run/runcycle.h"
 #include "model/motionmodel.h"
+#include "run/runcycle.h"
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/chartruns.h"
 #include "model/motionmodel.h"
+#include "run/chartruns.h"
 
 // One run as "Start" makes it in a freshly opened window, ticked to its end
 // without any window: the traces it leaves on the chart.

@@ -3,8 +3,8 @@
 #include "drawing/canvas.h"
 #include "drawing/pendulumpicture.h"
 #include "drawing/plot.h"
-#include "run/chartruns.h"
 #include "model/motionmodel.h"
+#include "run/chartruns.h"
 
 #include <array>
 #include <string_view>
@@ -42,7 +42,7 @@ inline constexpr int tickInterval = 30;
 
 enum class StartOutcome {
     Started,
-    Refused,  // a third trace: show runtexts::refusedStart, nothing else changes
+    Refused,  // a third trace: show TextKey::RefusedStart, nothing else changes
     Ignored,  // "Start" is disabled in this state
 };
 

@@ -1,7 +1,7 @@
 #include "settings/accessibletext.h"
 
-#include "text/numberformat.h"
 #include "model/motionmodel.h"
+#include "text/numberformat.h"
 
 namespace accessibletext {
 

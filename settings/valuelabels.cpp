@@ -1,7 +1,7 @@
 #include "settings/valuelabels.h"
 
-#include "text/numberformat.h"
 #include "model/motionmodel.h"
+#include "text/numberformat.h"
 
 ValueLabel lengthLabel(int dlugosc, char16_t decimalPoint)
 {

@@ -1,6 +1,6 @@
 #include "text/windowtext.h"
 
-#include "text/runtexts.h"
+#include "text/catalogue.h"
 
 #include <array>
 
@@ -12,34 +12,34 @@ constexpr bool symbol = true;
 constexpr bool plain = false;
 
 constexpr std::array captionTable{
-    ControlText{"Label2", u"długość wahadła [m]", plain},
-    ControlText{"Label8", u"amplituda", plain},
-    ControlText{"Label6", u"[deg]", plain},
-    ControlText{"Label7", u"tłumienie", plain},
-    ControlText{"Label1", u"[b", symbol},
-    ControlText{"beta", u"/w  ]", symbol},
-    ControlText{"Label3", u"0", plain},
-    ControlText{"Memo1", u"b > w", symbol},
-    ControlText{"Memo2", u"0", plain},
-    ControlText{"Memo3", u"b < w", symbol},
-    ControlText{"Memo4", u"0", plain},
+    ControlText{"Label2", TextKey::LengthCaption, plain},
+    ControlText{"Label8", TextKey::AmplitudeCaption, plain},
+    ControlText{"Label6", TextKey::AmplitudeUnit, plain},
+    ControlText{"Label7", TextKey::DampingCaption, plain},
+    ControlText{"Label1", TextKey::DampingUnitOpen, symbol},
+    ControlText{"beta", TextKey::DampingUnitClose, symbol},
+    ControlText{"Label3", TextKey::SubscriptZero, plain},
+    ControlText{"Memo1", TextKey::BetaAboveOmega, symbol},
+    ControlText{"Memo2", TextKey::SubscriptZero, plain},
+    ControlText{"Memo3", TextKey::BetaBelowOmega, symbol},
+    ControlText{"Memo4", TextKey::SubscriptZero, plain},
 };
 
 constexpr std::array motionTable{
-    ControlText{"opcje1", u"Ruch", plain},
-    ControlText{"opcje1_0", u"drgający tłumiony", plain},
-    ControlText{"opcje1_1", u"pełzający (aperiodyczny)", plain},
+    ControlText{"opcje1", TextKey::MotionCaption, plain},
+    ControlText{"opcje1_0", TextKey::MotionDamped, plain},
+    ControlText{"opcje1_1", TextKey::MotionCreeping, plain},
 };
 
 constexpr std::array menuTable{
-    ControlText{"Start1", runtexts::start, plain},
-    ControlText{"Wyczy1", runtexts::wyczysc, plain},
-    ControlText{"Pauza1", runtexts::pauza, plain},
-    ControlText{"Kontynuacja1", runtexts::kontynuacja, plain},
-    ControlText{"Koniec1", runtexts::koniec, plain},
-    ControlText{"Pomoc1", u"Pomoc", plain},
-    ControlText{"Opisprogramu1", u"Opis programu", plain},
-    ControlText{"Oprogramie1", u"O programie", plain},
+    ControlText{"Start1", TextKey::Start, plain},
+    ControlText{"Wyczy1", TextKey::Wyczysc, plain},
+    ControlText{"Pauza1", TextKey::Pauza, plain},
+    ControlText{"Kontynuacja1", TextKey::Kontynuacja, plain},
+    ControlText{"Koniec1", TextKey::Koniec, plain},
+    ControlText{"Pomoc1", TextKey::Pomoc, plain},
+    ControlText{"Opisprogramu1", TextKey::OpisProgramu, plain},
+    ControlText{"Oprogramie1", TextKey::OProgramie, plain},
 };
 
 } // namespace
@@ -64,7 +64,7 @@ std::u16string_view text(std::string_view name)
     for (const std::span<const ControlText> table : {captions(), motionChoice(), menu()}) {
         for (const ControlText &entry : table) {
             if (entry.name == name)
-                return entry.text;
+                return ::text(entry.key);
         }
     }
     return {};
@@ -72,7 +72,7 @@ std::u16string_view text(std::string_view name)
 
 std::u16string_view errorCaption()
 {
-    return u"Error";
+    return ::text(TextKey::ErrorCaption);
 }
 
 } // namespace windowtext

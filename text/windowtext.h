@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/textkey.h"
+
 #include <span>
 #include <string_view>
 
@@ -9,7 +11,7 @@ namespace windowtext {
 
 struct ControlText {
     std::string_view name;
-    std::u16string_view text;  // as stored: "Symbol"-face captions in Latin letters
+    TextKey key;  // its text as stored: "Symbol"-face captions in Latin letters
     bool symbolFace;
 };
 
@@ -24,7 +26,7 @@ std::span<const ControlText> menu();
 std::u16string_view text(std::string_view name);
 
 // The caption of the message box of a refused third start; its text is
-// runtexts::refusedStart.
+// TextKey::RefusedStart.
 std::u16string_view errorCaption();
 
 } // namespace windowtext

@@ -1,8 +1,8 @@
 #include "tools/chartcursor.h"
 
-#include "tools/measurementtable.h"
-#include "text/numberformat.h"
 #include "model/measurement.h"
+#include "text/numberformat.h"
+#include "tools/measurementtable.h"
 
 #include <algorithm>
 #include <cmath>

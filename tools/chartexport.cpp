@@ -1,10 +1,10 @@
 #include "tools/chartexport.h"
 
-#include "tools/measurementtable.h"
-#include "text/numberformat.h"
-#include "settings/settingtexts.h"
-#include "text/utf8text.h"
 #include "model/measurement.h"
+#include "settings/settingtexts.h"
+#include "text/numberformat.h"
+#include "text/utf8text.h"
+#include "tools/measurementtable.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "tools/measurementtable.h"
 
 #include "drawing/colors.h"
-#include "text/numberformat.h"
-#include "settings/settingtexts.h"
 #include "model/measurement.h"
+#include "settings/settingtexts.h"
+#include "text/numberformat.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "run/chartruns.h"
 #include "model/measurement.h"
+#include "run/chartruns.h"
 
 #include <optional>
 #include <span>

@@ -1,7 +1,7 @@
 #include "tools/setupoptions.h"
 
-#include "text/quotedinput.h"
 #include "settings/sliderranges.h"
+#include "text/quotedinput.h"
 #include "text/utf8text.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "settings/sliderranges.h"
 #include "model/motionmodel.h"
+#include "settings/sliderranges.h"
 
 // Any script on the page can call the core's entry points: each throws a
 // RangeError for a value the window's controls cannot hold, before it draws

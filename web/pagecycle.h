@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/measurementtable.h"
 #include "run/runcycle.h"
 #include "text/toolstexts.h"
+#include "tools/measurementtable.h"
 
 #include <cstdint>
 

@@ -6,16 +6,16 @@
 #include "help/helplayout.h"
 #include "help/helpwindowtext.h"
 #include "help/producttext.h"
-#include "settings/accessibletext.h"
 #include "mainwindow/captionlimit.h"
-#include "tools/charttools.h"
-#include "tools/measurementtable.h"
+#include "mainwindow/windowlayout.h"
 #include "run/runcycle.h"
-#include "text/runtexts.h"
+#include "settings/accessibletext.h"
 #include "settings/sliderranges.h"
 #include "settings/valuelabels.h"
-#include "mainwindow/windowlayout.h"
+#include "text/catalogue.h"
 #include "text/windowtext.h"
+#include "tools/charttools.h"
+#include "tools/measurementtable.h"
 #include "web/jsontext.h"
 #include "web/startpictures.h"
 
@@ -40,7 +40,7 @@ void writeControlTexts(JsonText &json, std::string_view name, std::span<const wi
 {
     json.key(name).beginObject();
     for (const windowtext::ControlText &entry : table)
-        json.field(entry.name, entry.symbolFace ? symbolToUnicode(entry.text) : std::u16string(entry.text));
+        json.field(entry.name, entry.symbolFace ? symbolToUnicode(text(entry.key)) : std::u16string(text(entry.key)));
     json.endObject();
 }
 
@@ -147,9 +147,9 @@ void writeTexts(JsonText &json)
     json.key("texts").beginObject();
     json.field("title", producttext::programTitle())
         .field("errorCaption", windowtext::errorCaption())
-        .field("thirdStartMessage", runtexts::refusedStart)
-        .field("programEnded", runtexts::programEnded)
-        .field("restartProgram", runtexts::restartProgram);
+        .field("thirdStartMessage", text(TextKey::RefusedStart))
+        .field("programEnded", text(TextKey::ProgramEnded))
+        .field("restartProgram", text(TextKey::RestartProgram));
     writeControlTexts(json, "captions", windowtext::captions());
     writeControlTexts(json, "motionChoice", windowtext::motionChoice());
     writeControlTexts(json, "menu", windowtext::menu());

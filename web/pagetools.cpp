@@ -2,10 +2,10 @@
 // CSV and clipboard text, the chart's cursor and the settings in the page's
 // address, each as the core makes them, handed over as JSON (pageanswer.h).
 
+#include "text/toolstexts.h"
 #include "tools/chartcursor.h"
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
-#include "text/toolstexts.h"
 #include "web/entrychecks.h"
 #include "web/jsontext.h"
 #include "web/pageanswer.h"

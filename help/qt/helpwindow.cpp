@@ -7,8 +7,8 @@
 #include "drawing/qt/widgetfonts.h"
 #include "help/helpwindowtext.h"
 #include "help/qt/productinfo.h"
-#include "text/qt/toqstring.h"
 #include "resources/qt/resourcepaths.h"
+#include "text/qt/toqstring.h"
 
 #include <QDialog>
 #include <QFontMetricsF>

@@ -9,8 +9,8 @@
 #include "help/qt/linklabel.h"
 #include "help/qt/productinfo.h"
 #include "help/qt/richeditbox.h"
-#include "text/qt/toqstring.h"
 #include "help/qt/userenvironment.h"
+#include "text/qt/toqstring.h"
 
 #include <QDesktopServices>
 #include <QLabel>

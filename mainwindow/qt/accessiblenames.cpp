@@ -1,9 +1,9 @@
 #include "mainwindow/qt/accessiblenames.h"
 
-#include "text/qt/toqstring.h"
-#include "settings/accessibletext.h"
 #include "mainwindow/qt/numbertext.h"
 #include "mainwindow/qt/tform1.h"
+#include "settings/accessibletext.h"
+#include "text/qt/toqstring.h"
 
 #include <QScrollBar>
 

@@ -1,11 +1,11 @@
 #include "mainwindow/qt/chartfiles.h"
 
 #include "drawing/qt/canvasimage.h"
+#include "mainwindow/qt/errormessage.h"
 #include "text/qt/toqstring.h"
+#include "text/toolstexts.h"
 #include "tools/chartexport.h"
 #include "tools/charttools.h"
-#include "mainwindow/qt/errormessage.h"
-#include "text/toolstexts.h"
 
 #include <QDir>
 #include <QFileDialog>

@@ -1,7 +1,7 @@
 #include "mainwindow/qt/chartpointer.h"
 
-#include "tools/chartcursor.h"
 #include "mainwindow/qt/imageview.h"
+#include "tools/chartcursor.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,13 +1,13 @@
 #include "mainwindow/qt/charttoolsmenu.h"
 
-#include "text/qt/toqstring.h"
-#include "tools/chartexport.h"
-#include "tools/measurementtable.h"
 #include "mainwindow/qt/captionbox.h"
 #include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/measurementswindow.h"
 #include "mainwindow/qt/tform1.h"
+#include "text/qt/toqstring.h"
+#include "tools/chartexport.h"
+#include "tools/measurementtable.h"
 #include "tools/setupoptions.h"
 
 #include <QAction>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "tools/charttools.h"
 #include "mainwindow/qt/chartfiles.h"
+#include "tools/charttools.h"
 
 #include <QObject>
 #include <QPointer>

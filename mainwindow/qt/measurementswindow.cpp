@@ -1,12 +1,12 @@
 #include "mainwindow/qt/measurementswindow.h"
 
-#include "text/qt/toqstring.h"
-#include "tools/chartcursor.h"
-#include "tools/measurementtable.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/tform1.h"
 #include "mainwindow/qt/windowplacement.h"
+#include "text/qt/toqstring.h"
 #include "text/toolstexts.h"
+#include "tools/chartcursor.h"
+#include "tools/measurementtable.h"
 
 #include <QAction>
 #include <QClipboard>

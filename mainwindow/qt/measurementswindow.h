@@ -1,8 +1,8 @@
 #pragma once
 
-#include "tools/measurementtable.h"
 #include "mainwindow/qt/texttableview.h"
 #include "text/toolstexts.h"
+#include "tools/measurementtable.h"
 
 #include <QKeySequence>
 #include <QWidget>

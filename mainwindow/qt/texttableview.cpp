@@ -1,7 +1,7 @@
 #include "mainwindow/qt/texttableview.h"
 
-#include "text/qt/toqstring.h"
 #include "mainwindow/qt/widgetaccessibility.h"
+#include "text/qt/toqstring.h"
 
 #include <QAccessible>
 #include <QHelpEvent>

@@ -6,7 +6,6 @@
 #include "help/qt/productinfo.h"
 #include "help/qt/tform2.h"
 #include "help/qt/tform3.h"
-#include "text/qt/toqstring.h"
 #include "mainwindow/qt/accessiblenames.h"
 #include "mainwindow/qt/applicationfontscope.h"
 #include "mainwindow/qt/captionbox.h"
@@ -18,10 +17,11 @@
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/valuescrollbar.h"
 #include "mainwindow/qt/windowplacement.h"
-#include "text/runtexts.h"
+#include "mainwindow/windowlayout.h"
 #include "settings/sliderranges.h"
 #include "settings/valuelabels.h"
-#include "mainwindow/windowlayout.h"
+#include "text/catalogue.h"
+#include "text/qt/toqstring.h"
 #include "text/windowtext.h"
 
 #include <QApplication>
@@ -317,7 +317,7 @@ void TForm1::focusInEvent(QFocusEvent *event)
 void TForm1::Start1Click()
 {
     if (m_runCycle.start() == StartOutcome::Refused)
-        showErrorMessage(toQString(runtexts::refusedStart));
+        showErrorMessage(toQString(text(TextKey::RefusedStart)));
     applyRunState();
     emit chartChanged();
 }

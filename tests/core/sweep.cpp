@@ -6,11 +6,11 @@
 // source; the two outputs must be identical.
 
 #include "drawing/pixelbuffer.h"
-#include "tools/chartexport.h"
-#include "tools/measurementtable.h"
+#include "model/motionmodel.h"
 #include "run/runcycle.h"
 #include "text/utf8text.h"
-#include "model/motionmodel.h"
+#include "tools/chartexport.h"
+#include "tools/measurementtable.h"
 
 #include <array>
 #include <cinttypes>

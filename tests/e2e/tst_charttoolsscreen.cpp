@@ -1,9 +1,6 @@
 #include "tests/app/programtestmain.h"
 
 #include "drawing/qt/canvasimage.h"
-#include "tools/chartcursor.h"
-#include "tools/chartexport.h"
-#include "tools/measurementtable.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/charttoolsmenu.h"
 #include "mainwindow/qt/imageview.h"
@@ -11,6 +8,9 @@
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/tform1.h"
 #include "tests/e2e/xdisplay.h"
+#include "tools/chartcursor.h"
+#include "tools/chartexport.h"
+#include "tools/measurementtable.h"
 
 #include <QApplication>
 #include <QClipboard>

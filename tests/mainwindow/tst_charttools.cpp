@@ -1,15 +1,15 @@
 #include <QTest>
 
 #include "drawing/colors.h"
+#include "model/measurement.h"
+#include "run/runcycle.h"
+#include "tests/model/ticktime.h"
+#include "text/numberformat.h"
+#include "text/utf8text.h"
 #include "tools/chartcursor.h"
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
-#include "text/numberformat.h"
-#include "run/runcycle.h"
 #include "tools/setupoptions.h"
-#include "text/utf8text.h"
-#include "model/measurement.h"
-#include "tests/model/ticktime.h"
 
 #include <QRegularExpression>
 

@@ -2,11 +2,6 @@
 
 #include "app/commandline.h"
 #include "drawing/qt/canvasimage.h"
-#include "text/qt/toqstring.h"
-#include "tools/chartcursor.h"
-#include "tools/chartexport.h"
-#include "tools/charttools.h"
-#include "tools/measurementtable.h"
 #include "mainwindow/qt/captionbox.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/charttoolsmenu.h"
@@ -15,8 +10,13 @@
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/startupsetup.h"
 #include "mainwindow/qt/tform1.h"
-#include "tools/setupoptions.h"
+#include "text/qt/toqstring.h"
 #include "text/toolstexts.h"
+#include "tools/chartcursor.h"
+#include "tools/chartexport.h"
+#include "tools/charttools.h"
+#include "tools/measurementtable.h"
+#include "tools/setupoptions.h"
 
 #include <QAccessible>
 #include <QAction>

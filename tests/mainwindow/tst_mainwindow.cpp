@@ -5,8 +5,8 @@
 #include "mainwindow/qt/numbertext.h"
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/tform1.h"
-#include "settings/valuelabels.h"
 #include "mainwindow/windowlayout.h"
+#include "settings/valuelabels.h"
 
 #include <QClipboard>
 #include <QInputMethodEvent>

@@ -1,8 +1,8 @@
 #include <QTest>
 
 #include "drawing/pendulumpicture.h"
-#include "run/runcycle.h"
 #include "model/motionmodel.h"
+#include "run/runcycle.h"
 
 #include <algorithm>
 #include <cstddef>

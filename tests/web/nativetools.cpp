@@ -7,11 +7,11 @@
 //   marks=X1,X2   the interval between marks at columns X1 and X2
 //   parse=QUERY   the settings read from a page's query (tooljson.h)
 
+#include "tests/web/nativeactions.h"
 #include "tools/chartcursor.h"
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
 #include "tools/setupoptions.h"
-#include "tests/web/nativeactions.h"
 #include "web/jsontext.h"
 #include "web/tooljson.h"
 
