@@ -3,24 +3,26 @@
 // desktop build, OSCILORA_DESKTOP naming its program):
 //   node bench/web_budgets.mjs [size] [first-frame] [tick] [run] [idle]
 // (all parts unless some are named)
-// - the whole site gzipped, at most 85 KB;
+// Two budgets are held against what a page can reach on this machine, the
+// page and its floor measured in turn in the same run:
 // - the first complete frame (both pictures drawn, the window fitted to the
-//   screen), as painted, at most 1.8 times as late as that of a blank page
-//   with two filled canvases (bench/blankpage/), the two loaded in turn,
-//   medians of 15 loads;
+//   screen), as painted, at most 1.2 times as late as that of the same window
+//   written out as HTML and CSS with no script of the page's, medians of 15
+//   loads; beside it, the page and that window against a blank page with two
+//   filled canvases (bench/blankpage/);
+// - the processor time the browser's processes take while a run goes, per
+//   second of the run, with no DevTools client connected, at most 1.2 times
+//   that of a page that does no more than change 100 pixels of each of two
+//   canvases of the pictures' sizes at each tick (bench/floorpage/); beside
+//   it, both against the desktop program with its X server's share.
+// The others:
+// - the whole site gzipped, at most 85 KB;
 // - no layout or style recalculation forced by script before the first frame
 //   (and beside it the time the page's script takes before that frame);
 // - one tick (the core and putImageData of what changed), at most 2 ms at the
 //   99th percentile;
 // - the pixels handed to the canvases per tick, over whole runs, at most
 //   12,000 on average;
-// - the processor time the browser's processes take while a run goes, per
-//   second of the run, with no DevTools client connected, at most 3 times
-//   the desktop program's (with its X server's share), the two measured in
-//   turn in the same run, and beside them a page that does no more than
-//   change 100 pixels of each of two canvases of the pictures' sizes at
-//   each tick (bench/floorpage/), what animating the two pictures at all
-//   costs the browser;
 // - no timer or animation frame pending while idle or paused.
 // It prints the figures and exits with 1 when a budget is exceeded.
 import assert from 'node:assert/strict';
@@ -34,7 +36,8 @@ import { gzipSync } from 'node:zlib';
 
 import { fileUrl, openPage, serveSite, siteDir, startBrowser, whileDetached } from '../tests/web/browser.mjs';
 
-const budgets = { siteBytes: 85 * 1024, firstFrameRatio: 1.8, forcedLayouts: 0, tickP99: 2, pixelsPerTick: 12000, runCpuRatio: 3 };
+const budgets = { siteBytes: 85 * 1024, firstFrameOverStatic: 1.2, forcedLayouts: 0, tickP99: 2, pixelsPerTick: 12000,
+    runCpuOverFloor: 1.2 };
 const here = path.dirname(fileURLToPath(import.meta.url));
 const blankDir = path.join(here, 'blankpage');
 const floorDir = path.join(here, 'floorpage');
@@ -49,7 +52,7 @@ let over = false;
 function report(name, figure, budget) {
     const within = budget === undefined || budget;
     over ||= !within;
-    console.log(`${name.padEnd(52)} ${figure}${budget === undefined ? '' : within ? '  (within budget)' : '  OVER BUDGET'}`);
+    console.log(`${name.padEnd(60)} ${figure}${budget === undefined ? '' : within ? '  (within budget)' : '  OVER BUDGET'}`);
 }
 
 function percentile(sorted, p) {
@@ -402,13 +405,15 @@ try {
                     await page.close();
                 }
             }
-            const ratio = median(times.page) / median(times.blank);
-            report(`first complete frame painted, ${where} (median of 15)`, ms(median(times.page)));
+            const [shown, blank, scriptFree] = [median(times.page), median(times.blank), median(times.static)];
+            report(`first complete frame painted, ${where} (median of 15)`, ms(shown));
             report(`  slowest of 15`, ms(Math.max(...times.page)));
-            report(`  blank page with two canvases (median of 15)`, ms(median(times.blank)));
-            report(`  page / blank page`, ratio.toFixed(2), ratio <= budgets.firstFrameRatio);
-            report(`  the window as HTML and CSS, no script (median of 15)`, ms(median(times.static)));
-            report(`    / blank page`, (median(times.static) / median(times.blank)).toFixed(2));
+            report(`  the window as HTML and CSS, no script (median of 15)`, ms(scriptFree));
+            report(`  page / the window with no script`, (shown / scriptFree).toFixed(2),
+                shown <= budgets.firstFrameOverStatic * scriptFree);
+            report(`  blank page with two canvases (median of 15)`, ms(blank));
+            report(`  page / blank page`, (shown / blank).toFixed(2));
+            report(`  the window with no script / blank page`, (scriptFree / blank).toFixed(2));
         }
         await staticSite.close();
         await rm(staticDir, { recursive: true, force: true });
@@ -447,31 +452,37 @@ try {
         await counted.close();
     }
 
-    // The processor time of a run, the page's and the desktop program's side
-    // by side, in turn, over the same stretch of the run (it lasts 5.5 s).
-    if (wanted('run') && existsSync(desktopProgram)) {
+    // The processor time of a run, the page's, the floor page's and the
+    // desktop program's, in turn, over the same stretch of the run (it lasts
+    // 5.5 s); the desktop program where it is built.
+    if (wanted('run')) {
         const seconds = 4;
+        const withDesktop = existsSync(desktopProgram);
         const runs = { desktop: [], page: [], floor: [] };
         for (let round = 0; round < runRounds; ++round) {
-            runs.desktop.push(await desktopRun(desktopProgram, seconds));
+            if (withDesktop)
+                runs.desktop.push(await desktopRun(desktopProgram, seconds));
             runs.page.push(await pageRun(site.url, seconds));
             runs.floor.push(await pageRun(floor.url, seconds));
         }
         const of = (list, key) => median(list.map((run) => run[key]));
-        const desktop = of(runs.desktop, 'program') + of(runs.desktop, 'server');
+        const [page, floorPage] = [of(runs.page, 'page'), of(runs.floor, 'page')];
         const perSecond = (value) => `${value.toFixed(0)} ms per s`;
-        report(`a run, ${seconds} s of it, median of ${runRounds} in turn: desktop program`, perSecond(of(runs.desktop, 'program')));
-        report('  its X server', perSecond(of(runs.desktop, 'server')));
-        report('  the page: the browser\'s processes showing it', perSecond(of(runs.page, 'page')));
+        report(`a run, ${seconds} s of it, median of ${runRounds} in turn: the page`, perSecond(page));
         report('  the page: all the browser\'s processes', perSecond(of(runs.page, 'all')));
-        report('  the page / the desktop program alone', (of(runs.page, 'page') / of(runs.desktop, 'program')).toFixed(1));
-        report('  the page / the desktop program and its X server', (of(runs.page, 'page') / desktop).toFixed(1),
-            of(runs.page, 'page') <= budgets.runCpuRatio * desktop);
-        // What animating the two pictures at all costs this browser: the budget's reach.
-        report('  a page changing 100 px of each picture a tick', perSecond(of(runs.floor, 'page')));
-        report('    / the desktop program and its X server', (of(runs.floor, 'page') / desktop).toFixed(1));
-    } else if (wanted('run')) {
-        report('a run: processor time beside the desktop program', `not measured: no ${desktopProgram}`, false);
+        // What animating the two pictures at all costs this browser.
+        report('  the floor page, changing 100 px of each picture a tick', perSecond(floorPage));
+        report('  the page / the floor page', (page / floorPage).toFixed(2), page <= budgets.runCpuOverFloor * floorPage);
+        if (withDesktop) {
+            const desktop = of(runs.desktop, 'program') + of(runs.desktop, 'server');
+            report('  the desktop program', perSecond(of(runs.desktop, 'program')));
+            report('  its X server', perSecond(of(runs.desktop, 'server')));
+            report('  the page / the desktop program alone', (page / of(runs.desktop, 'program')).toFixed(1));
+            report('  the page / the desktop program and its X server', (page / desktop).toFixed(1));
+            report('  the floor page / the desktop program and its X server', (floorPage / desktop).toFixed(1));
+        } else {
+            report('  beside the desktop program', `not measured: no ${desktopProgram}`);
+        }
     }
 
     if (wanted('idle')) {

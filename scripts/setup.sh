@@ -14,7 +14,7 @@ case "${1:-}" in
 test | bench)
     packages="$packages $package_tools libbenchmark-dev xvfb xdotool libxcb1-dev
               desktop-file-utils appstream devscripts locales xauth dbus-daemon python3-pyatspi
-              lintian weston qt6-wayland fontconfig openbox $web_packages chromium firefox-esr poppler-utils"
+              lintian weston qt6-wayland fontconfig openbox $web_packages chromium firefox-esr poppler-utils eslint"
     # Node comes with Debian's npm unless another node with its npm is there.
     if ! command -v npm >/dev/null 2>&1; then
         packages="$packages npm"

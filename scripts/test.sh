@@ -17,6 +17,10 @@ phase_done() {
 
 scripts/setup.sh test
 phase_done "setup"
+# The page's JavaScript, its tests and benchmarks (.eslintrc.json); Debian's
+# eslint finds its modules only there, whichever node runs it.
+NODE_PATH="${NODE_PATH:-/usr/share/nodejs}" eslint -f unix --ext .js,.mjs web bench tests/web
+phase_done "JavaScript lint"
 jobs="$(nproc)"
 export QT_QPA_PLATFORM=offscreen
 
