@@ -1,8 +1,8 @@
 // The page's modules joined into its one script: in the order their imports
 // ask, run as one script, and refused where the join would change what the
-// modules mean.
+// modules mean. The page's own modules reach the core through one.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
 import { after, describe, test } from 'node:test';
@@ -66,4 +66,14 @@ describe('joined modules', () => {
             assert.throws(() => joinedModules(modules(files)), (error) => error instanceof JoinError && says.test(error.message));
         });
     }
+});
+
+describe('the page\'s modules', () => {
+    const pageDir = new URL('../../web/page/', import.meta.url);
+
+    test('only the core\'s module calls the core or reads its memory', () => {
+        const reaching = readdirSync(pageDir).filter((name) => name.endsWith('.js'))
+            .filter((name) => /\b(Module|HEAPU8|instantiateCore)\b/.test(readFileSync(new URL(name, pageDir), 'utf8')));
+        assert.deepEqual(reaching, ['core.js']);
+    });
 });

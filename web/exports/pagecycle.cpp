@@ -5,6 +5,7 @@
 #include "web/exports/pagecycle.h"
 
 #include "web/exports/entrychecks.h"
+#include "web/exports/exports.h"
 
 #include <emscripten/emscripten.h>
 
@@ -33,13 +34,11 @@ EMSCRIPTEN_KEEPALIVE PageRunCycle *RunCycle_new()
     return new PageRunCycle;
 }
 
-// The pendulum's and the chart's fields, seven numbers each.
 EMSCRIPTEN_KEEPALIVE const ShownPicture *RunCycle_shownPictures(PageRunCycle *page)
 {
     return page->shown;
 }
 
-// Fills in what each picture changed since the last call; true when either did.
 EMSCRIPTEN_KEEPALIVE bool RunCycle_takeChanges(PageRunCycle *page)
 {
     const bool pendulum = takeChanges(page->shown[0], page->cycle.wykres1());
@@ -47,13 +46,11 @@ EMSCRIPTEN_KEEPALIVE bool RunCycle_takeChanges(PageRunCycle *page)
     return pendulum || chart;
 }
 
-// The state's number; the page has what each state enables (pagetexts.h).
 EMSCRIPTEN_KEEPALIVE int RunCycle_state(PageRunCycle *page)
 {
     return static_cast<int>(page->cycle.state());
 }
 
-// "Start": false when a third trace is refused.
 EMSCRIPTEN_KEEPALIVE bool RunCycle_start(PageRunCycle *page)
 {
     return page->cycle.start() != StartOutcome::Refused;
@@ -74,8 +71,6 @@ EMSCRIPTEN_KEEPALIVE void RunCycle_resume(PageRunCycle *page)
     page->cycle.resume();
 }
 
-// One tick: true when it changed the state (the run ended), so that the page
-// looks at the enabled controls only then.
 EMSCRIPTEN_KEEPALIVE bool RunCycle_tick(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch)
 {
     const MotionSettings settings = checkedSettings(dlugosc, wychyl, tlumienie, ruch);

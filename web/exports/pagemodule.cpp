@@ -4,6 +4,7 @@
 
 #include "settings/sliderranges.h"
 #include "web/exports/entrychecks.h"
+#include "web/exports/exports.h"
 #include "web/exports/pageanswer.h"
 #include "web/json/pagetexts.h"
 
@@ -23,7 +24,6 @@ EMSCRIPTEN_KEEPALIVE const char *amplitudeValue(int wychyl)
     return answer(pagetexts::amplitudeValue(wychyl));
 }
 
-// change: 0 the slider moved, 1 the motion was chosen; shownLeft: where the label is.
 EMSCRIPTEN_KEEPALIVE const char *dampingValue(int tlumienie, int ruch, int change, int shownLeft)
 {
     requireInRange(sliderranges::tlumienie, tlumienie);

@@ -7,6 +7,7 @@
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
 #include "web/exports/entrychecks.h"
+#include "web/exports/exports.h"
 #include "web/exports/pageanswer.h"
 #include "web/exports/pagecycle.h"
 #include "web/json/jsontext.h"
@@ -50,21 +51,16 @@ std::optional<double> mark(int marks, int which, double t)
 
 extern "C" {
 
-// Grows with every change of the traces: the page asks for the table again
-// only when it has.
 EMSCRIPTEN_KEEPALIVE unsigned RunCycle_chartRevision(PageRunCycle *page)
 {
     return page->cycle.chartRuns().revision();
 }
 
-// Before the first run and after "Wyczyść" the tools have nothing to give.
 EMSCRIPTEN_KEEPALIVE bool RunCycle_hasRuns(PageRunCycle *page)
 {
     return !page->cycle.chartRuns().empty();
 }
 
-// The "Pomiary" table (tooljson.h), followed point by point: none when no
-// value shown changed since the last call, unless the page asks for it whole.
 EMSCRIPTEN_KEEPALIVE const char *RunCycle_measurementTable(PageRunCycle *page, bool whole)
 {
     if (!page->measurements.update(page->cycle.chartRuns()) && !whole)
@@ -72,7 +68,6 @@ EMSCRIPTEN_KEEPALIVE const char *RunCycle_measurementTable(PageRunCycle *page, b
     return answer(tooljson::table(page->measurements.table()));
 }
 
-// The file's text, its byte order mark included.
 EMSCRIPTEN_KEEPALIVE const char *RunCycle_csvText(PageRunCycle *page)
 {
     return textAnswer(csvText(page->cycle.chartRuns()));
@@ -83,7 +78,6 @@ EMSCRIPTEN_KEEPALIVE const char *RunCycle_clipboardText(PageRunCycle *page)
     return textAnswer(clipboardText(page->cycle.chartRuns()));
 }
 
-// The chart's pixel column to the cursor's time.
 EMSCRIPTEN_KEEPALIVE double ChartCursor_timeAt(int x)
 {
     return chartcursor::timeAt(x);
@@ -95,8 +89,6 @@ EMSCRIPTEN_KEEPALIVE double ChartCursor_step(double t, int ticks)
     return chartcursor::step(t, ticks);
 }
 
-// The cursor at t and the marks set (0, 1 or 2) at first and second:
-// {"x", "readout", "marks": [x...], "interval"}, x in the chart's columns.
 EMSCRIPTEN_KEEPALIVE const char *ChartCursor_show(PageRunCycle *page, double t, int marks, double first,
                                                   double second)
 {
@@ -116,13 +108,11 @@ EMSCRIPTEN_KEEPALIVE const char *ChartCursor_show(PageRunCycle *page, double t, 
     return answer(json.text());
 }
 
-// What "Kopiuj link do ustawień" appends to the page's address.
 EMSCRIPTEN_KEEPALIVE const char *Setup_addressQuery(int dlugosc, int wychyl, int tlumienie, int ruch)
 {
     return textAnswer(addressQuery(checkedSettings(dlugosc, wychyl, tlumienie, ruch)));
 }
 
-// Where the page writes its query, length bytes; null when it does not fit.
 EMSCRIPTEN_KEEPALIVE char *Setup_queryBuffer(int length)
 {
     if (length < 0 || length > queryCapacity)
@@ -131,7 +121,6 @@ EMSCRIPTEN_KEEPALIVE char *Setup_queryBuffer(int length)
     return queryBuffer().data();
 }
 
-// The query written into the buffer, as the core reads it (tooljson.h).
 EMSCRIPTEN_KEEPALIVE const char *Setup_parseAddressQuery(int length)
 {
     if (length < 0 || length > queryCapacity || static_cast<std::size_t>(length) != queryBuffer().size()) {

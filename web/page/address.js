@@ -1,6 +1,6 @@
 // The settings in the page's address.
 
-import { answer } from './core.js';
+import { cycle } from './core.js';
 import { byId } from './dom.js';
 import { Start1Click } from './run.js';
 import { dlugosc, opcje1, tlumienie, wychyl } from './settings.js';
@@ -12,11 +12,7 @@ export function applyAddressSettings() {
     const query = window.location.search;
     if (query.length <= 1)
         return;
-    const bytes = new TextEncoder().encode(query);
-    const buffer = Module._Setup_queryBuffer(bytes.length);
-    if (buffer)
-        HEAPU8.set(bytes, buffer);
-    const given = answer(Module._Setup_parseAddressQuery(bytes.length));
+    const given = cycle.parseAddressQuery(query);
     if (given.error) {
         const notice = byId('setupNotice');
         notice.textContent = given.error;

@@ -13,7 +13,7 @@ import { menu } from './menu.js';
 import { followPictures, setUpPictures, showChanges, showStartPictures } from './pictures.js';
 import { applyState, Kontynuacja1Click, Pauza1Click, Start1Click, startUpState, stopTimer, Wyczy1Click } from './run.js';
 import { fitOnFirstLayout, fitToScreen, followPixelRatio, keepTouchesInPlace } from './screen.js';
-import { dlugosc, opcje1, setUpControls, tlumienie, wychyl } from './settings.js';
+import { dlugosc, opcje1, settings, setUpControls, tlumienie, wychyl } from './settings.js';
 import { setup, texts } from './setup.js';
 import { setUpTools, showToolLinks } from './tools.js';
 
@@ -49,7 +49,7 @@ function placeChartCursor() {
 // (the pixels the first frame may already show), then the address's
 // settings.
 function startCore() {
-    startCycle();
+    startCycle(settings);
     followPictures();
     // Start-up: the empty chart first, then the pendulum at its full amplitude.
     cycle.rys_tlo();

@@ -1,6 +1,6 @@
 // The "Pomiary" window.
 
-import { answer, cycle } from './core.js';
+import { cycle } from './core.js';
 import { byId, chart, listen, setText } from './dom.js';
 import { pageWidth, shownScale } from './screen.js';
 
@@ -59,12 +59,12 @@ export const measurements = {
         for (const type of ['pointermove', 'pointerdown']) {
             listen(canvas, type, (event) => {
                 if (measurementsOpen)
-                    this.cursorTo(Module._ChartCursor_timeAt(columnAt(event)));
+                    this.cursorTo(cycle.cursorTimeAt(columnAt(event)));
             });
         }
         listen(canvas, 'click', (event) => {
             if (measurementsOpen) {
-                this.cursorTo(Module._ChartCursor_timeAt(columnAt(event)));
+                this.cursorTo(cycle.cursorTimeAt(columnAt(event)));
                 this.mark();
             }
         });
@@ -73,7 +73,7 @@ export const measurements = {
                 return;
             const ticks = { ArrowLeft: -1, ArrowRight: 1 }[event.key];
             if (ticks !== undefined)
-                this.cursorTo(Module._ChartCursor_step(this.t ?? 0, ticks));
+                this.cursorTo(cycle.cursorStep(this.t ?? 0, ticks));
             else if (event.key === 'Enter' || event.key === ' ')
                 this.mark();
             else
@@ -172,14 +172,14 @@ export const measurements = {
     // After each change of the traces, while open: the table, and the
     // cursor's readout of the traces as they are now.
     refresh() {
-        const revision = Module._RunCycle_chartRevision(cycle.core);
+        const revision = cycle.chartRevision();
         if (revision === this.revision)
             return;
         const whole = this.revision === null;
         this.revision = revision;
-        const table = Module._RunCycle_measurementTable(cycle.core, whole);
+        const table = cycle.measurementTable(whole);
         if (table)
-            this.showTable(answer(table));
+            this.showTable(table);
         if (this.t !== null)
             this.showCursor();
     },
@@ -213,8 +213,7 @@ export const measurements = {
     },
 
     showCursor() {
-        const [first = 0, second = 0] = this.marks;
-        const shown = answer(Module._ChartCursor_show(cycle.core, this.t, this.marks.length, first, second));
+        const shown = cycle.cursorShown(this.t, this.marks);
         const overlay = byId('wykres2_cursor');
         const [line, ...marks] = overlay.children;
         line.style.left = `${shown.x}px`;

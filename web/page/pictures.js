@@ -64,7 +64,7 @@ class PictureCanvas {
             const width = fields[1];
             const height = fields[2];
             this.pixels = pixels;
-            this.image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, pixels, width * height * 4), width, height);
+            this.image = new ImageData(cycle.pixels(pixels, width * height * 4), width, height);
         }
         this.context.putImageData(this.image, 0, 0, fields[3], fields[4], changedWidth, fields[6]);
     }
@@ -95,7 +95,7 @@ export function showStartPictures() {
 
 // The pictures as the core draws them from now on.
 export function followPictures() {
-    const fields = new Int32Array(HEAPU8.buffer, cycle.shownPictures(), 14);
+    const fields = cycle.shownPictures();
     wykres1.follow(fields.subarray(0, 7));
     wykres2.follow(fields.subarray(7, 14));
 }

@@ -1,7 +1,7 @@
 // The main window's settings: the three sliders and the motion choice, with
 // the value labels the core gives as they change.
 
-import { answer } from './core.js';
+import { cycle } from './core.js';
 import { byId, describe } from './dom.js';
 import { RadioGroup } from './radiogroup.js';
 import { rys_1 } from './run.js';
@@ -9,6 +9,14 @@ import { ScrollBar } from './scrollbar.js';
 import { setup } from './setup.js';
 
 export let dlugosc, wychyl, tlumienie, opcje1;
+
+// The settings as the core takes them, read afresh at each call.
+export const settings = {
+    get dlugosc() { return dlugosc.value; },
+    get wychyl() { return wychyl.value; },
+    get tlumienie() { return tlumienie.value; },
+    get ruch() { return opcje1.itemIndex; },
+};
 
 function moveLabel(id, shown) {
     const label = byId(id);
@@ -21,31 +29,23 @@ function describeSlider(bar, shown) {
     bar.element.setAttribute('aria-valuetext', shown.text);
 }
 
-function lengthValue() {
-    return answer(Module._lengthValue(dlugosc.value));
-}
-
-function amplitudeValue() {
-    return answer(Module._amplitudeValue(wychyl.value));
-}
-
 // change: 0 the slider moved, 1 the motion was chosen (valuelabels.h).
 // The label stands where it was last moved, or at its place in the layout.
 function dampingValue(change) {
     const moved = byId('Label4').style.left;
     const shownLeft = moved ? parseInt(moved, 10) : setup.layout.Form1.controls.Label4[0];
-    return answer(Module._dampingValue(tlumienie.value, opcje1.itemIndex, change, shownLeft));
+    return cycle.dampingValue(tlumienie.value, opcje1.itemIndex, change, shownLeft);
 }
 
 function dlugoscChange() {
-    const shown = lengthValue();
+    const shown = cycle.lengthValue(dlugosc.value);
     moveLabel('lwah', shown);
     describeSlider(dlugosc, shown);
     rys_1();
 }
 
 function wychylChange() {
-    const shown = amplitudeValue();
+    const shown = cycle.amplitudeValue(wychyl.value);
     moveLabel('theta', shown);
     describeSlider(wychyl, shown);
     rys_1();

@@ -3,10 +3,9 @@
 // links below the window; the chart's context menu offers them as well.
 
 import { chartMenu } from './chartmenu.js';
-import { answer, cycle } from './core.js';
+import { cycle } from './core.js';
 import { byId, chart, listen } from './dom.js';
 import { measurements } from './measurements.js';
-import { dlugosc, opcje1, tlumienie, wychyl } from './settings.js';
 import { texts, tools } from './setup.js';
 
 // "Ctrl+Shift+S" as a keydown event has it; Cmd stands in for Ctrl on a Mac.
@@ -35,7 +34,7 @@ export const toolNotice = () => byId('toolNotice');
 
 function withRuns(tool) {
     return () => {
-        const none = !Module._RunCycle_hasRuns(cycle.core);
+        const none = !cycle.hasRuns();
         toolNotice().textContent = none ? byId('Pomiary_empty').textContent : '';
         toolNotice().hidden = !none;
         if (!none)
@@ -44,7 +43,7 @@ function withRuns(tool) {
 }
 
 function saveCsv() {
-    const text = answer(Module._RunCycle_csvText(cycle.core));
+    const text = cycle.csvText();
     download(new Blob([text], { type: 'text/csv;charset=utf-8' }), tools.csvFileName);
 }
 
@@ -76,7 +75,7 @@ function copyText(text) {
 }
 
 function copyData() {
-    copyText(answer(Module._RunCycle_clipboardText(cycle.core)));
+    copyText(cycle.clipboardText());
 }
 
 // The page's address without its query or fragment, and the settings' query.
@@ -84,8 +83,7 @@ function copyLink() {
     const address = new URL(window.location.href);
     address.search = '';
     address.hash = '';
-    copyText(address.href + answer(Module._Setup_addressQuery(dlugosc.value, wychyl.value, tlumienie.value,
-        opcje1.itemIndex)));
+    copyText(address.href + cycle.addressQuery());
 }
 
 // What each tool does, by its entry's id.
