@@ -138,7 +138,9 @@ void writeChartTools(JsonText &json)
 void writeTexts(JsonText &json)
 {
     json.key("texts").beginObject();
-    json.field("title", producttext::programTitle())
+    json.field("language", catalogue().language)
+        .field("title", producttext::programTitle())
+        .field("scriptNeeded", filledText(TextKey::ScriptNeeded, {producttext::programTitle()}))
         .field("errorCaption", windowtext::errorCaption())
         .field("thirdStartMessage", text(TextKey::RefusedStart))
         .field("programEnded", text(TextKey::ProgramEnded))
