@@ -3,8 +3,8 @@
 #include "app/replacefile.h"
 #include "app/writeerror.h"
 #include "run/headlessrun.h"
+#include "text/catalogue.h"
 #include "text/quotedinput.h"
-#include "text/toolstexts.h"
 #include "text/utf8text.h"
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
@@ -33,9 +33,9 @@ bool written(const std::string &target, std::string_view bytes)
     const int error = toStandardOutput ? writeStandardOutput(bytes) : replaceFile(target, bytes);
     if (error == 0)
         return true;
-    const std::u16string where = toStandardOutput ? std::u16string(u"Nie można pisać na standardowe wyjście")
-                                                  : std::u16string(toolstexts::cannotWrite) + escapedInput(target);
-    printError(where + u" (" + writeErrorCause(error) + u")");
+    const std::u16string where = toStandardOutput ? std::u16string(text(TextKey::CannotWriteStandardOutput))
+                                                  : filledText(TextKey::CannotWrite, {escapedInput(target)});
+    printError(filledText(TextKey::WriteFailure, {where, writeErrorCause(error)}));
     return false;
 }
 
@@ -58,7 +58,7 @@ CommandLineOutcome handleCommandLine(int argc, const char *const argv[])
     if (setup.csvFile && !written(*setup.csvFile, csvText(runs)))
         return {setup, writeErrorStatus, {}};
     if (setup.printMeasurements
-        && !written("-", toUtf8(plainText(measurementTable(runs, toolstexts::decimalPoint)))))
+        && !written("-", toUtf8(plainText(measurementTable(runs, catalogue().decimalSeparator)))))
         return {setup, writeErrorStatus, {}};
     return {setup, 0, {}};
 }

@@ -1,8 +1,10 @@
 #include "app/desktopsetup.h"
 
 #include "help/qt/userenvironment.h"
+#include "text/catalogue.h"
 #include "text/qt/toqstring.h"
 #include "text/quotedinput.h"
+#include "text/utf8text.h"
 
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -79,17 +81,16 @@ QString noPlatformLine(const QString &fatal)
         }
     }
     if (unknownPlatform.isNull())
-        return QStringLiteral("nie można połączyć się z ekranem graficznym (próbowano: %1)").arg(displaysTried());
-    const QString line = QStringLiteral("nie ma platformy graficznej %1")
-                             .arg(toQString(quotedInput(unknownPlatform.toStdString())));
+        return toQString(filledText(TextKey::DisplayUnreachable, {displaysTried().toStdU16String()}));
+    const std::u16string line = filledText(TextKey::NoSuchPlatform, {quotedInput(unknownPlatform.toStdString())});
     const QLatin1StringView available("Available platform plugins are: ");
     const qsizetype list = fatal.indexOf(available);
     if (list < 0)
-        return line;
+        return toQString(line);
     QString names = fatal.mid(list + available.size()).trimmed();
     if (names.endsWith(u'.'))
         names.chop(1);
-    return line + QStringLiteral(" (dostępne: %1)").arg(toQString(escapedInput(names.toStdString())));
+    return toQString(filledText(TextKey::PlatformsAvailable, {line, escapedInput(names.toStdString())}));
 }
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -108,9 +109,8 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
 bool prepare()
 {
     if (!displayNamed()) {
-        std::fputs("oscilora: potrzebny jest ekran graficzny, a żaden nie jest dostępny "
-                   "(nie ustawiono DISPLAY ani WAYLAND_DISPLAY)\n",
-                   stderr);
+        const std::string line = "oscilora: " + toUtf8(text(TextKey::NoDisplayNamed)) + "\n";
+        std::fputs(line.c_str(), stderr);
         return false;
     }
     // No scaling of the device pixels, and points converted at 96 dots per inch,
@@ -127,11 +127,10 @@ bool screenDeepEnough()
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen == nullptr || screen->depth() >= minimumDepth)
         return true;
-    const QString line = QStringLiteral("oscilora: ekran graficzny (%1) ma %2 bitów na piksel, "
-                                        "a potrzeba co najmniej %3\n")
-                             .arg(displaysTried())
-                             .arg(screen->depth())
-                             .arg(minimumDepth);
+    const std::u16string why = filledText(TextKey::ScreenTooShallow,
+                                          {displaysTried().toStdU16String(), fromUtf8(std::to_string(screen->depth())),
+                                           fromUtf8(std::to_string(minimumDepth))});
+    const QString line = QStringLiteral("oscilora: ") + toQString(why) + u'\n';
     std::fputs(line.toLocal8Bit().constData(), stderr);
     return false;
 }
@@ -165,7 +164,7 @@ bool windowsSeen()
 void installQtTranslations(QCoreApplication &application)
 {
     auto *translator = new QTranslator(&application);
-    if (translator->load(QStringLiteral("qtbase_pl"),
+    if (translator->load(QStringLiteral("qtbase_") + QString::fromLatin1(catalogue().language),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     else

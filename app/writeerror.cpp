@@ -1,5 +1,6 @@
 #include "app/writeerror.h"
 
+#include "text/catalogue.h"
 #include "text/utf8text.h"
 
 #include <cerrno>
@@ -9,25 +10,25 @@ std::u16string writeErrorCause(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return u"Brak miejsca na dysku";
+        return std::u16string(text(TextKey::NoSpace));
     case EFBIG:
-        return u"Plik przekroczyłby dozwolony rozmiar";
+        return std::u16string(text(TextKey::FileTooLarge));
     case EISDIR:
-        return u"To jest folder";
+        return std::u16string(text(TextKey::IsFolder));
     case EACCES:
     case EPERM:
-        return u"Brak uprawnień";
+        return std::u16string(text(TextKey::NoPermission));
     case EROFS:
-        return u"Dysk jest tylko do odczytu";
+        return std::u16string(text(TextKey::ReadOnlyDisk));
     case ENOENT:
-        return u"Nie ma takiego folderu";
+        return std::u16string(text(TextKey::NoSuchFolder));
     case ENOTDIR:
-        return u"Część ścieżki nie jest folderem";
+        return std::u16string(text(TextKey::NotAFolder));
     case ENAMETOOLONG:
-        return u"Za długa nazwa pliku";
+        return std::u16string(text(TextKey::NameTooLong));
     case EIO:
-        return u"Błąd urządzenia";
+        return std::u16string(text(TextKey::DeviceError));
     default:
-        return u"Błąd systemu nr " + fromUtf8(std::to_string(error));
+        return filledText(TextKey::SystemError, {fromUtf8(std::to_string(error))});
     }
 }

@@ -23,7 +23,8 @@ Canvas labelPicture(int width, int height, const CanvasFont &font, std::u16strin
     return label;
 }
 
-// The label pictures never change: they are made once.
+// The label pictures never change: they are made once. They are symbols of the
+// picture, the same in every language, so they are not in the text catalogue.
 struct Labels {
     Canvas theta = labelPicture(8, 12, CanvasFont{u"Symbol", -12}, u"q");
     Canvas weight = labelPicture(10, 14, CanvasFont{u"Arial", -12, true}, u"Q");

@@ -28,6 +28,8 @@ void drawGrid(Canvas &tlo)
     }
 }
 
+// The axes' labels are pixels of the picture, the same in every language:
+// they are not in the text catalogue.
 void drawLabels(Canvas &tlo)
 {
     for (int j = 0; j <= 6; ++j)

@@ -2,6 +2,7 @@
 
 #include "drawing/colors.h"
 #include "help/producttext.h"
+#include "text/catalogue.h"
 
 #include <cmath>
 #include <utility>
@@ -25,42 +26,43 @@ DescriptionRun run(bool face, Rgb colour, FontStyles style, int position, std::u
     return {std::nullopt, face, rgb::argb(colour), style, position, std::move(text)};
 }
 
+// Prose, from the catalogue.
+DescriptionRun run(bool face, Rgb colour, FontStyles style, int position, TextKey key)
+{
+    return run(face, colour, style, position, std::u16string(text(key)));
+}
+
+// A run that opens a paragraph by appending a line to the box first.
+DescriptionRun paragraph(std::u16string line, DescriptionRun first)
+{
+    first.newParagraph = std::move(line);
+    return first;
+}
+
 } // namespace
 
+// The prose is the catalogue's; the formulas in the Symbol face between its
+// pieces (whose Latin letters show as Greek) are the same in every language.
 std::vector<DescriptionRun> descriptionRuns()
 {
-    const std::u16string quote(1, u'"');
-    std::vector<DescriptionRun> runs{
+    using enum TextKey;
+    return {
         // Paragraph 1: damped and creeping motion
-        run(times, clBlack, regular, normal,
-            u"W przypadku drgan mechanicznych ciała w ośrodku, oprócz "
-             "siły sprężystości F = -kx mamy do czynienia z siłą oporu "
-             "ośrodka hamującą (tlumiącą) ruch cząstki. Siła oporu ma "
-             "zwrot przeciwny do prędkości i w najprostszej postaci "
-             "jest wprost proporcjonalna do prędkości F"),
-        run(times, clBlack, regular, sub, u"op "),
+        run(times, clBlack, regular, normal, DescriptionResistance),
+        run(times, clBlack, regular, sub, DescriptionResistanceSubscript),
         run(symbol, clBlack, regular, normal, u"@"),
-        run(times, clBlack, regular, normal,
-            u" v. Współczynnik proporcjonalności "
-             "nazywany jest "),
-        run(times, clBlue, italic, normal, u"współczynnikiem tłumienia "),
+        run(times, clBlack, regular, normal, DescriptionProportional),
+        run(times, clBlue, italic, normal, DescriptionDampingCoefficient),
         run(symbol, clBlue, regular, normal, u"b. "),
-        run(times, clBlack, regular, normal, u"W wyniku tłumienia otrzymujemy "),
-        run(times, clRed, italic, normal,
-            u"drgania "
-             "okresowo zmienne tłumione "),
-        run(times, clBlack, regular, normal, u"postaci x = Aexp(-"),
+        run(times, clBlack, regular, normal, DescriptionDampedResult),
+        run(times, clRed, italic, normal, DescriptionDampedOscillations),
+        run(times, clBlack, regular, normal, DescriptionDampedForm),
         run(symbol, clBlack, regular, normal, u"b"),
         run(times, clBlack, regular, normal, u"t)cos("),
         run(symbol, clBlack, regular, normal, u"w"),
-        run(times, clBlack, regular, normal,
-            u"t). "
-             "Amplituda takich drgan maleje wykładniczo z czasem. "
-             "Również czestość drgan tłumionych "),
+        run(times, clBlack, regular, normal, DescriptionAmplitudeDecays),
         run(symbol, clBlack, regular, normal, u"w "),
-        run(times, clBlack, regular, normal,
-            u"jest mniejsza od częstości drgan "
-             "swobodnych "),
+        run(times, clBlack, regular, normal, DescriptionSlowerThanFree),
         run(symbol, clBlack, regular, normal, u"w"),
         run(symbol, clBlack, regular, sub, u"0"),
         run(symbol, clBlack, regular, normal, u";  w = (w"),
@@ -71,52 +73,34 @@ std::vector<DescriptionRun> descriptionRuns()
         run(symbol, clBlack, regular, normal, u")"),
         run(symbol, clBlack, regular, super, u"1/2"),
         run(symbol, clBlack, regular, normal, u". "),
-        run(times, clBlack, regular, normal,
-            u"Powyższe rozważania "
-             "dotyczą przypadku "
-                + quote + u"słabego tłumienia" + quote + u" tj. "),
+        run(times, clBlack, regular, normal, DescriptionWeakDamping),
         run(symbol, clBlack, regular, normal, u"b < w"),
         run(symbol, clBlack, regular, sub, u"0"),
         run(symbol, clBlack, regular, normal, u". "),
-        run(times, clBlack, regular, normal,
-            u"W przeciwnym razie ruch "
-             "nie jest już ruchem drgającym ale "),
-        run(times, clRed, italic, normal, u"ruchem pełzającym (aperiodycznym)"),
-        run(times, clBlack, regular, normal, u". "),
+        run(times, clBlack, regular, normal, DescriptionOtherwise),
+        run(times, clRed, italic, normal, DescriptionCreepingMotion),
+        run(times, clBlack, regular, normal, DescriptionSentenceEnd),
 
         // Paragraph 2: what the program lets one do
-        {u"Program pozwala śledzić ruch wahadła matematycznego w ", times, clBlack,
-         regular, normal,
-         u"zależności od wielkości tłumienia. Wartość współczynnika tłumienia jak i "
-          "długość wahadła i amplitudę drgan można zmieniać za pomocą odpowiednich "},
-        run(times, clBlue, italic, normal, u"suwaków"),
-        run(times, clBlack, regular, normal,
-            u". "
-             "W zależności od wybranej "),
-        run(times, clBlue, italic, normal, u"opcji "),
-        run(times, clBlack, regular, normal,
-            u"można obserwować ruch drgający tłumiony lub pełzający. Na "),
-        run(times, clBlue, italic, normal, u"wykresie "),
-        run(times, clBlack, regular, normal,
-            u"można porównać dwa przebiegi wychylenia od czasu. Polecenie "),
-        run(times, clBlack, italic, normal, u"Pauza, "),
-        run(times, clBlack, regular, normal,
-            u"z menu programu, pozwala zatrzymać program w dowolnej chwili. "
-             "Polecenie "),
-        run(times, clBlack, italic, normal, u"Kontynuacja "),
-        run(times, clBlack, regular, normal,
-            u"pozwala na dalsze wykonywanie programu. "),
+        paragraph(std::u16string(text(DescriptionProgramOpening)),
+                  run(times, clBlack, regular, normal, DescriptionProgramLets)),
+        run(times, clBlue, italic, normal, DescriptionSliders),
+        run(times, clBlack, regular, normal, DescriptionDependingOn),
+        run(times, clBlue, italic, normal, DescriptionOption),
+        run(times, clBlack, regular, normal, DescriptionObserve),
+        run(times, clBlue, italic, normal, DescriptionChart),
+        run(times, clBlack, regular, normal, DescriptionCompare),
+        run(times, clBlack, italic, normal, DescriptionPauseCommand),
+        run(times, clBlack, regular, normal, DescriptionPause),
+        run(times, clBlack, italic, normal, DescriptionContinueCommand),
+        run(times, clBlack, regular, normal, DescriptionContinue),
 
         // Paragraph 3: further reading and the home page
-        {std::u16string(), times, clBlack, regular, normal,
-         u"Więcej na temat drgan tłumionych możesz "
-          "dowiedzieć się z "
-             + std::u16string(producttext::furtherReading()) + u' '
-             + u"dostępnych na stronie internetowej "},
+        paragraph(std::u16string(), run(times, clBlack, regular, normal,
+                                        filledText(DescriptionFurtherReading, {producttext::furtherReading()}))),
         run(times, clBlue, underlined, normal, std::u16string(producttext::homePageAddress())),
-        run(times, clBlack, regular, normal, u"."),
+        run(times, clBlack, regular, normal, DescriptionEnd),
     };
-    return runs;
 }
 
 ScriptFormat scriptFormat(int height, int position)

@@ -1,30 +1,33 @@
 #include "help/helpwindowtext.h"
 
+#include "text/catalogue.h"
+
 namespace helpwindowtext {
 
+// The windows' captions are the menu entries that open them.
 std::u16string_view descriptionCaption()
 {
-    return u"Opis programu";
+    return text(TextKey::OpisProgramu);
 }
 
 std::u16string_view aboutCaption()
 {
-    return u"O programie";
+    return text(TextKey::OProgramie);
 }
 
 std::u16string_view freeware()
 {
-    return u"Freeware";
+    return text(TextKey::Freeware);
 }
 
 std::u16string_view okButton()
 {
-    return u"OK";
+    return text(TextKey::OkButton);
 }
 
 std::u16string_view linkHint()
 {
-    return u"Połącz się ze stroną internetową";
+    return text(TextKey::LinkHint);
 }
 
 } // namespace helpwindowtext

@@ -1,5 +1,7 @@
 #include "help/producttext.h"
 
+#include "text/catalogue.h"
+
 namespace producttext {
 
 std::u16string_view programTitle()
@@ -9,17 +11,17 @@ std::u16string_view programTitle()
 
 std::u16string_view seriesLabel()
 {
-    return u"ZORVEL";
+    return text(TextKey::SeriesLabel);
 }
 
 std::u16string_view owner()
 {
-    return u"Pracownia Oscilora";
+    return text(TextKey::Owner);
 }
 
 std::u16string copyrightNotice()
 {
-    return u"© 2026 " + std::u16string(owner());
+    return filledText(TextKey::CopyrightNotice, {owner()});
 }
 
 std::u16string_view homePageAddress()
@@ -34,25 +36,20 @@ std::string_view homePageLink()
 
 std::u16string_view furtherReading()
 {
-    return u"Wykładów z fizyki (wykład 12: Drgania tłumione)";
+    return text(TextKey::FurtherReading);
 }
 
 std::vector<std::u16string> termsOfUse()
 {
-    const std::u16string program(programTitle());
-    const std::u16string holder(owner());
-    return {
-        u"Program " + program + u" jest programem bezpłatnym (freeware).",
-        u"Jego właścicielem jest " + holder + u'.',
-        std::u16string(),
-        u"Program można bezpłatnie używać i przekazywać innym",
-        u"osobom, wyłącznie w jego obecnej postaci, bez zmian.",
-        std::u16string(),
-        u"Nie wolno go sprzedawać ani rozpowszechniać za opłatą.",
-        std::u16string(),
-        u"Właściciel programu nie ponosi odpowiedzialności",
-        u"za szkody wynikłe z jego używania.",
-    };
+    const std::u16string terms = filledText(TextKey::TermsOfUse, {programTitle(), owner()});
+    std::vector<std::u16string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = terms.find(u'\n', start);
+        lines.push_back(terms.substr(start, end - start));
+        if (end == std::u16string::npos)
+            return lines;
+        start = end + 1;
+    }
 }
 
 } // namespace producttext

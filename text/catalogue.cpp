@@ -1,5 +1,13 @@
 #include "text/catalogue.h"
 
+#include <array>
+
+std::span<const Catalogue *const> catalogues()
+{
+    static const std::array all{&polishCatalogue()};
+    return all;
+}
+
 const Catalogue &catalogue()
 {
     return polishCatalogue();

@@ -16,6 +16,9 @@ struct Catalogue {
 
 const Catalogue &polishCatalogue();
 
+// Every language's catalogue.
+std::span<const Catalogue *const> catalogues();
+
 // The catalogue the program speaks: Polish.
 const Catalogue &catalogue();
 

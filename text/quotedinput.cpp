@@ -1,5 +1,6 @@
 #include "text/quotedinput.h"
 
+#include "text/catalogue.h"
 #include "text/utf8text.h"
 
 namespace {
@@ -67,8 +68,6 @@ std::u16string quotedInput(std::string_view utf8)
     std::size_t end = 0;
     for (std::size_t characters = 0; end < text.size() && characters < quotedInputLength; ++characters)
         end += end + 1 < text.size() && lowSurrogate(text[end + 1]) ? 2 : 1;
-    std::u16string shown = escaped(std::u16string_view(text).substr(0, end));
-    if (end < text.size())
-        shown += u"…";
-    return u"„" + shown + u"”";
+    const std::u16string kept = escaped(std::u16string_view(text).substr(0, end));
+    return filledText(TextKey::QuotedInput, {end < text.size() ? filledText(TextKey::CutInput, {kept}) : kept});
 }

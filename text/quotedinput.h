@@ -9,7 +9,7 @@
 // message spans two lines and no escape sequence reaches a terminal.
 std::u16string escapedInput(std::string_view utf8);
 
-// The same between „ and ”, cut at a character's boundary after
+// The same between quotation marks („ and ”), cut at a character's boundary after
 // quotedInputLength characters, "…" marking the cut.
 inline constexpr std::size_t quotedInputLength = 40;
 std::u16string quotedInput(std::string_view utf8);

@@ -1,6 +1,7 @@
 #include "tools/chartcursor.h"
 
 #include "model/measurement.h"
+#include "text/catalogue.h"
 #include "text/numberformat.h"
 #include "tools/measurementtable.h"
 
@@ -34,23 +35,24 @@ double step(double t, int ticks)
 
 std::u16string readout(const ChartRuns &runs, double t, char16_t decimalPoint)
 {
-    std::u16string text = u"t = " + fixedText(t, 3, decimalPoint) + u" s";
+    std::u16string shown = filledText(TextKey::CursorTime, {fixedText(t, 3, decimalPoint)});
     for (const ChartRun &run : runs.runs()) {
-        text += u"   ";
-        text += measurementtexts::traceName(run.colour);
-        text += u": θ = ";
         const std::optional<double> angle = angleAt(run.kat, t);
-        text += angle ? fixedText(toDegrees(*angle), 2, decimalPoint) + u"°" : u"—";
+        const std::u16string value = angle ? filledText(TextKey::Degrees, {fixedText(toDegrees(*angle), 2, decimalPoint)})
+                                           : std::u16string(text(TextKey::NoValue));
+        // The traces' readings apart by three spaces, in any language.
+        shown += u"   ";
+        shown += filledText(TextKey::CursorAngle, {measurementtexts::traceName(run.colour), value});
     }
-    return text;
+    return shown;
 }
 
 std::u16string interval(std::optional<double> first, std::optional<double> second, char16_t decimalPoint)
 {
     if (!first || !second)
         return {};
-    return u"Δt = " + fixedText(*second, 3, decimalPoint) + u" s − " + fixedText(*first, 3, decimalPoint)
-           + u" s = " + fixedText(*second - *first, 3, decimalPoint) + u" s";
+    return filledText(TextKey::CursorInterval, {fixedText(*second, 3, decimalPoint), fixedText(*first, 3, decimalPoint),
+                                                fixedText(*second - *first, 3, decimalPoint)});
 }
 
 } // namespace chartcursor

@@ -2,6 +2,7 @@
 
 #include "model/measurement.h"
 #include "settings/settingtexts.h"
+#include "text/catalogue.h"
 #include "text/numberformat.h"
 #include "text/utf8text.h"
 #include "tools/measurementtable.h"
@@ -18,48 +19,49 @@ std::u16string changeAt(const ChartRun &run, std::size_t n)
 {
     for (std::size_t stretch = 1; stretch < run.stretchCount(); ++stretch)
         if (run.stretchBegin(stretch) == n)
-            return settingtexts::changed(run.stretchSettings(stretch - 1), run.stretchSettings(stretch), u',');
+            return settingtexts::changed(run.stretchSettings(stretch - 1), run.stretchSettings(stretch),
+                                         catalogue().decimalSeparator);
     return {};
 }
 
 std::u16string table(const ChartRuns &runs, char16_t separator, std::u16string_view lineEnd)
 {
-    std::u16string text = u"t [s]";
+    const char16_t decimalSeparator = catalogue().decimalSeparator;
+    std::u16string sheet(text(TextKey::CsvTime));
     std::size_t rows = 0;
     for (const ChartRun &run : runs.runs()) {
-        text += separator;
-        text += u"θ ";
-        text += measurementtexts::traceName(run.colour);
-        text += u" [°]";
+        sheet += separator;
+        sheet += filledText(TextKey::CsvAngle, {measurementtexts::traceName(run.colour)});
         if (!run.changes.empty()) {
-            text += separator;
-            text += u"zmiana ustawień ";
-            text += measurementtexts::traceName(run.colour);
+            sheet += separator;
+            sheet += filledText(TextKey::CsvChange, {measurementtexts::traceName(run.colour)});
         }
         rows = std::max(rows, run.kat.size());
     }
-    text += lineEnd;
+    sheet += lineEnd;
     for (std::size_t n = 0; n < rows; ++n) {
-        text += fixedText(static_cast<double>(n) * sampleStep, decimals, u',');
+        sheet += fixedText(static_cast<double>(n) * sampleStep, decimals, decimalSeparator);
         for (const ChartRun &run : runs.runs()) {
-            text += separator;
+            sheet += separator;
             if (n < run.kat.size())
-                text += fixedText(toDegrees(run.kat[n]), decimals, u',');
+                sheet += fixedText(toDegrees(run.kat[n]), decimals, decimalSeparator);
             if (!run.changes.empty()) {
-                text += separator;
-                text += changeAt(run, n);
+                sheet += separator;
+                sheet += changeAt(run, n);
             }
         }
-        text += lineEnd;
+        sheet += lineEnd;
     }
-    return text;
+    return sheet;
 }
 
 } // namespace
 
 std::string csvText(const ChartRuns &runs)
 {
-    return "\xef\xbb\xbf" + toUtf8(table(runs, u';', u"\r\n"));
+    // Spreadsheets that read a decimal comma split a line at semicolons.
+    const char16_t fieldSeparator = catalogue().decimalSeparator == u',' ? u';' : u',';
+    return "\xef\xbb\xbf" + toUtf8(table(runs, fieldSeparator, u"\r\n"));
 }
 
 std::u16string clipboardText(const ChartRuns &runs)

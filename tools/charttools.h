@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/textkey.h"
+
 #include <array>
 #include <string_view>
 
@@ -10,24 +12,21 @@ enum class ChartTool { Measurements, SaveCsv, SavePng, CopyData, CopySetup };
 struct ChartToolEntry {
     ChartTool tool;
     std::string_view id;         // element id in the page, object name on the desktop
-    std::u16string_view text;
+    TextKey text;                // its text in the catalogue
     std::string_view shortcut;   // portable form: "Ctrl+Shift+S"
 };
 
 enum class Edition { Desktop, Page };
 
-inline constexpr std::u16string_view copyLinkText = u"Kopiuj link do ustawień";
-inline constexpr std::u16string_view copyCommandText = u"Kopiuj polecenie z ustawieniami";
-
 constexpr std::array<ChartToolEntry, 5> chartTools(Edition edition)
 {
     return {{
-        {ChartTool::Measurements, "Pomiary1", u"Pomiary…", "Ctrl+M"},
-        {ChartTool::SaveCsv, "ZapiszDane1", u"Zapisz dane (CSV)…", "Ctrl+S"},
-        {ChartTool::SavePng, "ZapiszWykres1", u"Zapisz wykres (PNG)…", "Ctrl+Shift+S"},
-        {ChartTool::CopyData, "KopiujDane1", u"Kopiuj dane", "Ctrl+Shift+D"},
-        {ChartTool::CopySetup, "KopiujUstawienia1", edition == Edition::Page ? copyLinkText : copyCommandText,
-         "Ctrl+Shift+L"},
+        {ChartTool::Measurements, "Pomiary1", TextKey::ToolMeasurements, "Ctrl+M"},
+        {ChartTool::SaveCsv, "ZapiszDane1", TextKey::ToolSaveCsv, "Ctrl+S"},
+        {ChartTool::SavePng, "ZapiszWykres1", TextKey::ToolSavePng, "Ctrl+Shift+S"},
+        {ChartTool::CopyData, "KopiujDane1", TextKey::ToolCopyData, "Ctrl+Shift+D"},
+        {ChartTool::CopySetup, "KopiujUstawienia1",
+         edition == Edition::Page ? TextKey::ToolCopyLink : TextKey::ToolCopyCommand, "Ctrl+Shift+L"},
     }};
 }
 

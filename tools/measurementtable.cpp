@@ -3,14 +3,13 @@
 #include "drawing/colors.h"
 #include "model/measurement.h"
 #include "settings/settingtexts.h"
+#include "text/catalogue.h"
 #include "text/numberformat.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr std::u16string_view none = u"—";
 
 class Cells {
 public:
@@ -21,24 +20,24 @@ public:
 
     std::u16string number(std::optional<double> value, int decimals) const
     {
-        return value ? fixedText(*value, decimals, m_decimalPoint) : std::u16string(none);
+        return value ? fixedText(*value, decimals, m_decimalPoint) : std::u16string(text(TextKey::NoValue));
     }
 
     std::u16string peaks(const std::vector<Peak> &peaks) const
     {
         if (peaks.empty())
-            return std::u16string(none);
-        std::u16string text;
+            return std::u16string(text(TextKey::NoValue));
+        std::u16string list;
         for (const Peak &peak : peaks) {
-            if (!text.empty())
-                text += u"; ";
-            text += fixedText(std::abs(toDegrees(peak.angle)), 2, m_decimalPoint);
+            if (!list.empty())
+                list += text(TextKey::PeaksSeparator);
+            list += fixedText(std::abs(toDegrees(peak.angle)), 2, m_decimalPoint);
         }
-        return text;
+        return list;
     }
 
     // As the chart's cursor reads time.
-    std::u16string time(double t) const { return fixedText(t, 3, m_decimalPoint) + u" s"; }
+    std::u16string time(double t) const { return filledText(TextKey::Seconds, {fixedText(t, 3, m_decimalPoint)}); }
 
     char16_t decimalPoint() const { return m_decimalPoint; }
 
@@ -55,7 +54,7 @@ struct Part {
 
 // One row of the table: its header, with the unit, and its cell for a stretch.
 struct RowMaker {
-    std::u16string_view header;
+    TextKey header;
     std::u16string (*cell)(const Part &, const Cells &);
     bool measured = false;  // changes as the run's points come
 };
@@ -76,8 +75,8 @@ std::optional<double> withoutPeriod(const Part &part, std::optional<double> valu
 std::u16string motionKind(const Part &part)
 {
     if (!part.stretch.measured.aperiodic())
-        return u"drgania";
-    return std::u16string(endedWithoutPeriod(part) ? u"ruch aperiodyczny" : none);
+        return std::u16string(text(TextKey::MeasuredOscillation));
+    return std::u16string(text(endedWithoutPeriod(part) ? TextKey::MeasuredAperiodic : TextKey::NoValue));
 }
 
 std::u16string periodBasis(const MeasuredValues &measured, const Cells &cells)
@@ -85,54 +84,54 @@ std::u16string periodBasis(const MeasuredValues &measured, const Cells &cells)
     switch (measured.periodBasis) {
     case PeriodBasis::none: break;
     case PeriodBasis::fullPeriods:
-        return numberText(static_cast<double>(measured.periodIntervals), cells.decimalPoint())
-               + (measured.periodIntervals == 1 ? u" okresu" : u" okresów");
-    case PeriodBasis::halfPeriod: return u"półokresu (× 2)";
+        return filledText(measured.periodIntervals == 1 ? TextKey::PeriodsOne : TextKey::PeriodsMany,
+                          {numberText(static_cast<double>(measured.periodIntervals), cells.decimalPoint())});
+    case PeriodBasis::halfPeriod: return std::u16string(text(TextKey::HalfPeriod));
     }
-    return std::u16string(none);
+    return std::u16string(text(TextKey::NoValue));
 }
 
 // A setting's row shows it as its label does.
-template <std::u16string (*text)(const MotionSettings &, char16_t)>
+template <std::u16string (*settingText)(const MotionSettings &, char16_t)>
 std::u16string settingCell(const Part &part, const Cells &cells)
 {
-    return text(part.stretch.settings, cells.decimalPoint());
+    return settingText(part.stretch.settings, cells.decimalPoint());
 }
 
 constexpr RowMaker rowMakers[] = {
-    {u"Długość wahadła l [m]", settingCell<settingtexts::length>},
-    {u"Amplituda początkowa θ₀ [°]", settingCell<settingtexts::amplitude>},
-    {u"Tłumienie β/ω₀", settingCell<settingtexts::damping>},
-    {u"Ruch", settingCell<settingtexts::motion>},
-    {u"Pomiar: rodzaj ruchu",
+    {TextKey::RowLength, settingCell<settingtexts::length>},
+    {TextKey::RowAmplitude, settingCell<settingtexts::amplitude>},
+    {TextKey::RowDamping, settingCell<settingtexts::damping>},
+    {TextKey::RowMotion, settingCell<settingtexts::motion>},
+    {TextKey::RowMeasuredMotion,
      [](const Part &p, const Cells &) { return motionKind(p); }, true},
 
-    {u"Pomiar: okres T [s]", [](const Part &p, const Cells &f) { return f.number(p.stretch.measured.period, 4); }, true},
+    {TextKey::RowMeasuredPeriod, [](const Part &p, const Cells &f) { return f.number(p.stretch.measured.period, 4); }, true},
 
-    {u"Pomiar: okres T wyznaczony z",
+    {TextKey::RowPeriodBasis,
      [](const Part &p, const Cells &f) { return periodBasis(p.stretch.measured, f); }, true},
 
-    {u"Pomiar: kolejne amplitudy [°]",
+    {TextKey::RowPeaks,
      [](const Part &p, const Cells &f) { return f.peaks(p.stretch.measured.peaks); }, true},
 
-    {u"Pomiar: dekrement logarytmiczny Λ",
+    {TextKey::RowMeasuredDecrement,
      [](const Part &p, const Cells &f) { return f.number(p.stretch.measured.decrement, 4); }, true},
 
-    {u"Pomiar: współczynnik tłumienia β = Λ/T [1/s]",
+    {TextKey::RowMeasuredBeta,
      [](const Part &p, const Cells &f) { return f.number(p.stretch.measured.beta, 4); }, true},
 
-    {u"Pomiar: czas spadku wychylenia do połowy [s]",
+    {TextKey::RowMeasuredHalfTime,
      [](const Part &p, const Cells &f) { return f.number(withoutPeriod(p, p.stretch.measured.halfTime), 4); }, true},
 
-    {u"Model: okres własny T₀ = 2π√(l/g) [s]",
+    {TextKey::RowNaturalPeriod,
      [](const Part &p, const Cells &f) { return f.number(p.stretch.model.naturalPeriod, 4); }},
-    {u"Model: okres drgań tłumionych T = 2π/ω [s]",
+    {TextKey::RowDampedPeriod,
      [](const Part &p, const Cells &f) { return f.number(p.stretch.model.dampedPeriod, 4); }},
-    {u"Model: dekrement logarytmiczny Λ = βT",
+    {TextKey::RowModelDecrement,
      [](const Part &p, const Cells &f) { return f.number(p.stretch.model.decrement, 4); }},
-    {u"Model: współczynnik tłumienia β [1/s]",
+    {TextKey::RowModelBeta,
      [](const Part &p, const Cells &f) { return f.number(p.stretch.model.beta, 4); }},
-    {u"Model: czas spadku wychylenia do połowy [s]",
+    {TextKey::RowModelHalfTime,
      [](const Part &p, const Cells &f) { return f.number(withoutPeriod(p, p.stretch.model.halfTime), 4); }, true},
 };
 
@@ -146,18 +145,19 @@ std::u16string columnCell(const RowMaker &maker, const MeasuredRun &column, cons
         return maker.cell({column.stretches[i], column.run->going && i + 1 == count, i + 1 < count}, cells);
     };
     std::u16string first = partText(0);
-    std::u16string text;
+    std::u16string later;
     std::u16string previous = first;
     for (std::size_t i = 1; i < count; ++i) {
         std::u16string part = partText(i);
         if (part == previous)
             continue;
-        text += u" | od " + cells.time(column.stretches[i].start) + u": " + part;
+        later += text(TextKey::StretchSeparator);
+        later += filledText(TextKey::StretchFrom, {cells.time(column.stretches[i].start), part});
         previous = std::move(part);
     }
-    if (text.empty())
+    if (later.empty())
         return first;
-    return u"od " + cells.time(0) + u": " + first + text;
+    return filledText(TextKey::StretchFrom, {cells.time(0), first}) + later;
 }
 
 // A stretch's points, its first point's time, the measurer that follows it.
@@ -190,12 +190,12 @@ namespace measurementtexts {
 std::u16string_view traceName(Rgb colour)
 {
     if (colour == colors::clRed)
-        return u"czerwony";
+        return text(TextKey::TraceRed);
     if (colour == colors::clBlue)
-        return u"niebieski";
+        return text(TextKey::TraceBlue);
     if (colour == colors::clBlack)
-        return u"czarny";
-    return u"przebieg";
+        return text(TextKey::TraceBlack);
+    return text(TextKey::TraceOther);
 }
 
 } // namespace measurementtexts
@@ -227,15 +227,15 @@ namespace {
 TextTable emptyTable()
 {
     TextTable table;
-    table.corner = u"Wielkość";
+    table.corner = text(TextKey::MeasurementsCorner);
     for (const RowMaker &maker : rowMakers)
-        table.rows.push_back({std::u16string(maker.header), {}});
+        table.rows.push_back({std::u16string(text(maker.header)), {}});
     return table;
 }
 
 void addColumn(TextTable &table, const ChartRun &run)
 {
-    table.columnHeaders.push_back(u"Przebieg " + std::u16string(measurementtexts::traceName(run.colour)));
+    table.columnHeaders.push_back(filledText(TextKey::RunColumn, {measurementtexts::traceName(run.colour)}));
     for (TextTable::Row &row : table.rows)
         row.cells.emplace_back();
 }
@@ -320,7 +320,7 @@ bool LiveMeasurements::update(const ChartRuns &runs)
 std::u16string plainText(const TextTable &table)
 {
     if (table.columnHeaders.empty())
-        return std::u16string(measurementtexts::noRuns) + u'\n';
+        return std::u16string(text(TextKey::NoRuns)) + u'\n';
     // Every column as wide as its widest cell, two blanks apart.
     std::vector<std::size_t> widths(table.columnHeaders.size() + 1, 0);
     const auto widen = [&widths](std::size_t column, const std::u16string &text) {

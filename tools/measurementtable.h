@@ -76,9 +76,6 @@ private:
 std::u16string plainText(const TextTable &table);
 
 namespace measurementtexts {
-inline constexpr std::u16string_view title = u"Pomiary";
-// What the table says when the chart has no trace yet.
-inline constexpr std::u16string_view noRuns = u"Na wykresie nie ma jeszcze żadnego przebiegu. Naciśnij „Start”.";
 // A trace by the colour it has on the chart: "czerwony", "niebieski", "czarny".
 std::u16string_view traceName(Rgb colour);
 } // namespace measurementtexts

@@ -2,8 +2,8 @@
 
 #include "drawing/qt/canvasimage.h"
 #include "mainwindow/qt/errormessage.h"
+#include "text/catalogue.h"
 #include "text/qt/toqstring.h"
-#include "text/toolstexts.h"
 #include "tools/chartexport.h"
 #include "tools/charttools.h"
 
@@ -35,7 +35,7 @@ QString ChartFiles::ask(std::u16string_view caption, std::string_view name, std:
 
 void ChartFiles::saveCsv(const ChartRuns &runs)
 {
-    const QString path = ask(toolstexts::saveCsvCaption, csvFileName, toolstexts::csvFilter);
+    const QString path = ask(text(TextKey::SaveCsvCaption), csvFileName, text(TextKey::CsvFilter));
     if (path.isEmpty())
         return;
     const std::string csv = csvText(runs);
@@ -48,7 +48,7 @@ void ChartFiles::saveCsv(const ChartRuns &runs)
 
 void ChartFiles::savePng(const Canvas &chart)
 {
-    const QString path = ask(toolstexts::savePngCaption, pngFileName, toolstexts::pngFilter);
+    const QString path = ask(text(TextKey::SavePngCaption), pngFileName, text(TextKey::PngFilter));
     if (path.isEmpty())
         return;
     QSaveFile file(path);
@@ -58,5 +58,5 @@ void ChartFiles::savePng(const Canvas &chart)
 
 void ChartFiles::reportWriteError(const QString &path)
 {
-    showErrorMessage(toQString(toolstexts::cannotWrite) + QDir::toNativeSeparators(path));
+    showErrorMessage(toQString(filledText(TextKey::CannotWrite, {QDir::toNativeSeparators(path).toStdU16String()})));
 }

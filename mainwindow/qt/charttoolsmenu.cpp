@@ -5,6 +5,7 @@
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/measurementswindow.h"
 #include "mainwindow/qt/tform1.h"
+#include "text/catalogue.h"
 #include "text/qt/toqstring.h"
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
@@ -26,7 +27,7 @@ ChartToolsMenu::ChartToolsMenu(TForm1 &form)
 {
     m_menu->setObjectName(QStringLiteral("wykres2Menu"));
     for (const ChartToolEntry &entry : chartTools(Edition::Desktop)) {
-        auto *action = new QAction(toQString(entry.text), &form);
+        auto *action = new QAction(toQString(text(entry.text)), &form);
         action->setObjectName(toQString(entry.id));
         action->setShortcut(QKeySequence(toQString(entry.shortcut), QKeySequence::PortableText));
         action->setShortcutContext(Qt::WindowShortcut);
@@ -66,7 +67,7 @@ void ChartToolsMenu::run(ChartTool tool)
     // Data taken before any run would be headers alone.
     const bool takesData = tool == ChartTool::SaveCsv || tool == ChartTool::SavePng || tool == ChartTool::CopyData;
     if (takesData && m_form.runCycle().chartRuns().empty()) {
-        showErrorMessage(toQString(measurementtexts::noRuns));
+        showErrorMessage(toQString(text(TextKey::NoRuns)));
         return;
     }
     switch (tool) {

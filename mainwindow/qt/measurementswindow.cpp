@@ -4,7 +4,6 @@
 #include "mainwindow/qt/tform1.h"
 #include "mainwindow/qt/windowplacement.h"
 #include "text/qt/toqstring.h"
-#include "text/toolstexts.h"
 #include "tools/chartcursor.h"
 #include "tools/measurementtable.h"
 
@@ -36,16 +35,16 @@ MeasurementsWindow::MeasurementsWindow(TForm1 &form, const QKeySequence &openKey
     : QWidget(&form, Qt::Window)
     , m_form(form)
     , m_pointer(new ChartPointer(*form.controls().wykres2, this))
-    , m_noRuns(new QLabel(toQString(measurementtexts::noRuns), this))
+    , m_noRuns(new QLabel(toQString(text(TextKey::NoRuns)), this))
     , m_table(new TextTableView(this))
     , m_readout(new QLabel(this))
     , m_interval(new QLabel(this))
 {
     setObjectName(QStringLiteral("Pomiary"));
-    setWindowTitle(toQString(measurementtexts::title));
+    setWindowTitle(toQString(text(TextKey::MeasurementsTitle)));
     m_table->setObjectName(QStringLiteral("PomiaryTabela"));
-    m_table->setAccessibleName(toQString(measurementtexts::title));
-    auto *copy = new QAction(toQString(toolstexts::copyCells), m_table);
+    m_table->setAccessibleName(toQString(text(TextKey::MeasurementsTitle)));
+    auto *copy = new QAction(toQString(text(TextKey::CopyCells)), m_table);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     connect(copy, &QAction::triggered, this, &MeasurementsWindow::copySelection);
@@ -174,11 +173,11 @@ void MeasurementsWindow::showCursor()
 {
     const ChartPointer &pointer = *m_pointer;
     const std::optional<double> t = pointer.time();
-    m_readout->setText(t ? toQString(chartcursor::readout(m_form.runCycle().chartRuns(), *t, toolstexts::decimalPoint))
-                         : toQString(toolstexts::cursorHint));
+    m_readout->setText(t ? toQString(chartcursor::readout(m_form.runCycle().chartRuns(), *t, catalogue().decimalSeparator))
+                         : toQString(text(TextKey::CursorHint)));
     const std::u16string interval =
-        chartcursor::interval(pointer.firstMark(), pointer.secondMark(), toolstexts::decimalPoint);
-    m_interval->setText(interval.empty() ? toQString(toolstexts::intervalHint) : toQString(interval));
+        chartcursor::interval(pointer.firstMark(), pointer.secondMark(), catalogue().decimalSeparator);
+    m_interval->setText(interval.empty() ? toQString(text(TextKey::IntervalHint)) : toQString(interval));
 }
 
 void MeasurementsWindow::placeBesideForm()

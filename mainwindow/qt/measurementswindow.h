@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwindow/qt/texttableview.h"
-#include "text/toolstexts.h"
+#include "text/catalogue.h"
 #include "tools/measurementtable.h"
 
 #include <QKeySequence>
@@ -61,5 +61,5 @@ private:
     TextTableView *m_table;
     QLabel *m_readout;
     QLabel *m_interval;
-    LiveMeasurements m_measurements{toolstexts::decimalPoint};
+    LiveMeasurements m_measurements{catalogue().decimalSeparator};
 };

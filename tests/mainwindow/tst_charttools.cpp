@@ -4,6 +4,7 @@
 #include "model/measurement.h"
 #include "run/runcycle.h"
 #include "tests/model/ticktime.h"
+#include "text/catalogue.h"
 #include "text/numberformat.h"
 #include "text/utf8text.h"
 #include "tools/chartcursor.h"
@@ -514,7 +515,7 @@ void TestChartTools::tableShowsEachRun()
 {
     QVERIFY(measurementTable(ChartRuns(), u',').columnHeaders.empty());
     QCOMPARE(shown(plainText(measurementTable(ChartRuns(), u','))),
-             shown(measurementtexts::noRuns) + QLatin1Char('\n'));
+             shown(text(TextKey::NoRuns)) + QLatin1Char('\n'));
 
     const ChartRuns chart = chartAfter({{8, 20, 30, 0}, {15, 25, 50, 1}});
     const TextTable table = measurementTable(chart, u',');

@@ -10,8 +10,8 @@
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/startupsetup.h"
 #include "mainwindow/qt/tform1.h"
+#include "text/catalogue.h"
 #include "text/qt/toqstring.h"
-#include "text/toolstexts.h"
 #include "tools/chartcursor.h"
 #include "tools/chartexport.h"
 #include "tools/charttools.h"
@@ -205,7 +205,7 @@ void TestChartToolsWindow::menuEntriesAndShortcuts()
     for (size_t i = 0; i < tools.size(); ++i) {
         QAction *entry = entries.at(qsizetype(i));
         QCOMPARE(entry->objectName(), toQString(tools[i].id));
-        QCOMPARE(entry->text(), toQString(tools[i].text));
+        QCOMPARE(entry->text(), toQString(text(tools[i].text)));
         QCOMPARE(entry->shortcut(), QKeySequence(toQString(tools[i].shortcut), QKeySequence::PortableText));
         QCOMPARE(entry->shortcutContext(), Qt::WindowShortcut);
         QVERIFY(form->actions().contains(entry));
@@ -373,7 +373,7 @@ void TestChartToolsWindow::cursorReadsTheTraces()
     MeasurementsWindow &window = openMeasurements();
     ImageView &chart = *form->controls().wykres2;
     const ChartRuns &runs = form->runCycle().chartRuns();
-    QCOMPARE(window.readoutText(), toQString(toolstexts::cursorHint));
+    QCOMPARE(window.readoutText(), toQString(text(TextKey::CursorHint)));
 
     const struct {
         const char *what;
@@ -405,9 +405,9 @@ void TestChartToolsWindow::marksMeasureAnInterval()
     runToEnd(*form);
     MeasurementsWindow &window = openMeasurements();
     ImageView &chart = *form->controls().wykres2;
-    QCOMPARE(window.intervalText(), toQString(toolstexts::intervalHint));
+    QCOMPARE(window.intervalText(), toQString(text(TextKey::IntervalHint)));
     sendMouse(chart, QEvent::MouseButtonPress, QPoint(66, 100), Qt::LeftButton);
-    QCOMPARE(window.intervalText(), toQString(toolstexts::intervalHint));
+    QCOMPARE(window.intervalText(), toQString(text(TextKey::IntervalHint)));
     sendMouse(chart, QEvent::MouseButtonPress, QPoint(138, 100), Qt::LeftButton);
     QCOMPARE(window.intervalText(),
              toQString(chartcursor::interval(chartcursor::timeAt(66), chartcursor::timeAt(138), u',')));
@@ -415,7 +415,7 @@ void TestChartToolsWindow::marksMeasureAnInterval()
     QCOMPARE(chart.overlay().pixel(66, 21), ChartPointer::colour);
     QCOMPARE(chart.overlay().pixel(138, 22), ChartPointer::colour);  // solid, not dotted
     sendMouse(chart, QEvent::MouseButtonPress, QPoint(200, 100), Qt::LeftButton);
-    QCOMPARE(window.intervalText(), toQString(toolstexts::intervalHint));
+    QCOMPARE(window.intervalText(), toQString(text(TextKey::IntervalHint)));
     QCOMPARE(qAlpha(chart.overlay().pixel(66, 21)), 0);
     QCOMPARE(window.pointer().firstMark(), chartcursor::timeAt(200));
 }
@@ -496,7 +496,7 @@ void TestChartToolsWindow::selectionCopiesWithHeaders()
 
     QCOMPARE(table.contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(table.actions().size(), 1);
-    QCOMPARE(table.actions().constFirst()->text(), toQString(toolstexts::copyCells));
+    QCOMPARE(table.actions().constFirst()->text(), toQString(text(TextKey::CopyCells)));
     QGuiApplication::clipboard()->clear();
     table.actions().constFirst()->trigger();
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
@@ -655,7 +655,7 @@ void TestChartToolsWindow::unwritableFileIsReported()
     const QString path = folder.filePath(QStringLiteral("brak/dane.csv"));
     form->chartTools().files().setSaveQuestion(
         [&](QWidget *, const QString &, const QString &, const QString &) { return path; });
-    QCOMPARE(textOfBoxShownBy(*form->chartTools().action(ChartTool::SaveCsv)), toQString(toolstexts::cannotWrite) + path);
+    QCOMPARE(textOfBoxShownBy(*form->chartTools().action(ChartTool::SaveCsv)), toQString(text(TextKey::CannotWrite)).arg(path));
 }
 
 void TestChartToolsWindow::noRunYetIsSaid_data()
@@ -676,7 +676,7 @@ void TestChartToolsWindow::noRunYetIsSaid()
         return QString();
     });
     QGuiApplication::clipboard()->setText(QStringLiteral("przedtem"));
-    QCOMPARE(textOfBoxShownBy(*form->chartTools().action(ChartTool(tool))), toQString(measurementtexts::noRuns));
+    QCOMPARE(textOfBoxShownBy(*form->chartTools().action(ChartTool(tool))), toQString(text(TextKey::NoRuns)));
     QVERIFY(!asked);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("przedtem"));
 }

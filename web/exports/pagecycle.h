@@ -1,7 +1,7 @@
 #pragma once
 
 #include "run/runcycle.h"
-#include "text/toolstexts.h"
+#include "text/catalogue.h"
 #include "tools/measurementtable.h"
 
 #include <cstdint>
@@ -25,5 +25,5 @@ struct ShownPicture {
 struct PageRunCycle {
     RunCycle cycle;
     ShownPicture shown[2];
-    LiveMeasurements measurements{toolstexts::decimalPoint};
+    LiveMeasurements measurements{catalogue().decimalSeparator};
 };

@@ -2,7 +2,7 @@
 // CSV and clipboard text, the chart's cursor and the settings in the page's
 // address, each as the core makes them, handed over as JSON (pageanswer.h).
 
-#include "text/toolstexts.h"
+#include "text/catalogue.h"
 #include "tools/chartcursor.h"
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
@@ -21,8 +21,6 @@
 #include <string>
 
 namespace {
-
-using toolstexts::decimalPoint;
 
 // Longer than any address a browser or server keeps whole; the page hands
 // the query over only when it fits.
@@ -97,13 +95,14 @@ EMSCRIPTEN_KEEPALIVE const char *ChartCursor_show(PageRunCycle *page, double t, 
     JsonText json;
     json.beginObject()
         .field("x", chartcursor::xAt(t))
-        .field("readout", chartcursor::readout(page->cycle.chartRuns(), t, decimalPoint))
+        .field("readout", chartcursor::readout(page->cycle.chartRuns(), t, catalogue().decimalSeparator))
         .key("marks")
         .beginArray();
     for (int i = 0; i < marks && i < 2; ++i)
         json.value(chartcursor::xAt(i == 0 ? first : second));
     json.endArray()
-        .field("interval", chartcursor::interval(mark(marks, 0, first), mark(marks, 1, second), decimalPoint))
+        .field("interval", chartcursor::interval(mark(marks, 0, first), mark(marks, 1, second),
+                                                     catalogue().decimalSeparator))
         .endObject();
     return answer(json.text());
 }
@@ -125,7 +124,7 @@ EMSCRIPTEN_KEEPALIVE const char *Setup_parseAddressQuery(int length)
 {
     if (length < 0 || length > queryCapacity || static_cast<std::size_t>(length) != queryBuffer().size()) {
         SetupResult refused;
-        refused.error = pagetexts::addressTooLong;
+        refused.error = text(TextKey::AddressTooLong);
         return answer(tooljson::setup(refused));
     }
     return answer(tooljson::setup(parseAddressQuery(queryBuffer())));

@@ -27,13 +27,6 @@
 namespace pagetexts {
 namespace {
 
-// The page speaks Polish whatever the browser's language: "0,5", not "0.5".
-constexpr char16_t decimalPoint = u',';
-
-// Added to the chart's description for screen readers: where its numbers are.
-constexpr std::u16string_view chartHint =
-    u"Liczby z wykresu: okno „Pomiary” (Ctrl+M); menu wykresu: Shift+F10.";
-
 using NamedText = std::pair<std::string_view, std::u16string_view>;
 
 void writeControlTexts(JsonText &json, std::string_view name, std::span<const windowtext::ControlText> table)
@@ -132,20 +125,22 @@ void writeChartTools(JsonText &json)
 {
     json.key("chartTools").beginObject().key("entries").beginArray();
     for (const ChartToolEntry &entry : chartTools(Edition::Page))
-        json.beginObject().field("id", entry.id).field("text", entry.text).field("shortcut", entry.shortcut).endObject();
+        json.beginObject().field("id", entry.id).field("text", text(entry.text)).field("shortcut", entry.shortcut).endObject();
     json.endArray()
         .field("csvFileName", csvFileName)
         .field("pngFileName", pngFileName)
-        .field("measurementsTitle", measurementtexts::title)
-        .field("noRuns", measurementtexts::noRuns)
-        .field("chartHint", chartHint)
+        .field("measurementsTitle", text(TextKey::MeasurementsTitle))
+        .field("noRuns", text(TextKey::NoRuns))
+        .field("chartHint", text(TextKey::ChartHint))
         .endObject();
 }
 
 void writeTexts(JsonText &json)
 {
     json.key("texts").beginObject();
-    json.field("title", producttext::programTitle())
+    json.field("language", catalogue().language)
+        .field("title", producttext::programTitle())
+        .field("scriptNeeded", filledText(TextKey::ScriptNeeded, {producttext::programTitle()}))
         .field("errorCaption", windowtext::errorCaption())
         .field("thirdStartMessage", text(TextKey::RefusedStart))
         .field("programEnded", text(TextKey::ProgramEnded))
@@ -178,22 +173,24 @@ void writeValue(JsonText &json, const ValueLabel &label, const accessibletext::D
 void writeLengthValue(JsonText &json, int dlugosc)
 {
     constexpr SliderRange range = sliderranges::dlugosc;
-    writeValue(json, lengthLabel(dlugosc, decimalPoint),
-               accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalPoint));
+    const char16_t decimalSeparator = catalogue().decimalSeparator;
+    writeValue(json, lengthLabel(dlugosc, decimalSeparator),
+               accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalSeparator));
 }
 
 void writeAmplitudeValue(JsonText &json, int wychyl)
 {
     constexpr SliderRange range = sliderranges::wychyl;
-    writeValue(json, amplitudeLabel(wychyl, decimalPoint),
+    writeValue(json, amplitudeLabel(wychyl, catalogue().decimalSeparator),
                accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum));
 }
 
 void writeDampingValue(JsonText &json, DampingChange change, int tlumienie, int ruch, int shownLeft)
 {
     constexpr SliderRange range = sliderranges::tlumienie;
-    writeValue(json, dampingLabel(change, tlumienie, ruch, shownLeft, decimalPoint),
-               accessibletext::dampingSlider(tlumienie, ruch, range.minimum, range.maximum, decimalPoint));
+    const char16_t decimalSeparator = catalogue().decimalSeparator;
+    writeValue(json, dampingLabel(change, tlumienie, ruch, shownLeft, decimalSeparator),
+               accessibletext::dampingSlider(tlumienie, ruch, range.minimum, range.maximum, decimalSeparator));
 }
 
 // What each run state enables, by the state's number: its name, the timer,

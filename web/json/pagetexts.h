@@ -16,9 +16,6 @@ namespace pagetexts {
 // without running the code that makes it.
 std::string pageSetup();
 
-// What the page says when its address's query is too long to read.
-inline constexpr std::u16string_view addressTooLong = u"Adres strony jest za długi: jego ustawienia pominięto.";
-
 // A slider's value label, its left edge and text, and the name and
 // description screen readers give the slider; for values in range.
 std::string lengthValue(int dlugosc);

@@ -109,7 +109,8 @@ function dialogs(fills, { texts }) {
         .text('form2_Label2', help.copyrightNotice)
         .text('form2_Memo1', help.termsOfUse.join('\n'))
         .text('Pomiary_caption', texts.chartTools.measurementsTitle)
-        .text('Pomiary_empty', texts.chartTools.noRuns);
+        .text('Pomiary_empty', texts.chartTools.noRuns)
+        .text('scriptNeeded', texts.scriptNeeded);
 }
 
 function toolLinks(fills, { texts }) {
@@ -122,7 +123,7 @@ function toolLinks(fills, { texts }) {
 const shownOnly = [
     ['values'], ['captionMaxLength'],
     ['texts', 'title'], ['texts', 'captions'], ['texts', 'menu'], ['texts', 'motionChoice'],
-    ['texts', 'errorCaption'], ['texts', 'thirdStartMessage'],
+    ['texts', 'language'], ['texts', 'errorCaption'], ['texts', 'thirdStartMessage'], ['texts', 'scriptNeeded'],
     ...['okButton', 'freeware', 'descriptionCaption', 'aboutCaption', 'programTitle', 'seriesLabel',
         'copyrightNotice', 'homePageAddress', 'homePageLink', 'linkHint', 'termsOfUse'].map((key) => ['texts', 'help', key]),
     ['texts', 'chartTools', 'measurementsTitle'], ['texts', 'chartTools', 'noRuns'],
@@ -145,8 +146,12 @@ export function fillPage(template, setup) {
     mainWindow(fills, setup);
     dialogs(fills, setup);
     toolLinks(fills, setup);
-    const titled = template.replace('<title></title>', () => `<title>${escaped(setup.texts.title)}</title>`);
-    if (titled === template)
-        throw new Error('the template should hold an empty <title></title>');
-    return { page: fills.applyTo(titled), scriptSetup: withoutShownOnly(setup) };
+    let page = template;
+    for (const [empty, filled] of [['<html lang="">', `<html lang="${escaped(setup.texts.language)}">`],
+        ['<title></title>', `<title>${escaped(setup.texts.title)}</title>`]]) {
+        if (page.split(empty).length !== 2)
+            throw new Error(`the template should hold ${empty} once`);
+        page = page.replace(empty, () => filled);
+    }
+    return { page: fills.applyTo(page), scriptSetup: withoutShownOnly(setup) };
 }
