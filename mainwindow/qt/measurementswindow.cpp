@@ -89,6 +89,8 @@ void MeasurementsWindow::open()
     if (!m_placed) {
         ensurePolished();
         fillTable();
+        // Sized for the lines under the table as they will read.
+        showCursor();
         layout()->activate();
         placeBesideForm();
         m_placed = true;
@@ -174,6 +176,11 @@ void MeasurementsWindow::showCursor()
 {
     const ChartPointer &pointer = *m_pointer;
     const std::optional<double> t = pointer.time();
+    const ShownCursor shown{t, pointer.firstMark(), pointer.secondMark(),
+                            t ? m_form.runCycle().chartRuns().revision() : 0};
+    if (shown == m_shownCursor)
+        return;
+    m_shownCursor = shown;
     m_readout->setText(t ? toQString(chartcursor::readout(m_form.runCycle().chartRuns(), *t, toolstexts::decimalPoint))
                          : toQString(toolstexts::cursorHint));
     const std::u16string interval =
@@ -215,8 +222,19 @@ QSize MeasurementsWindow::wantedSize() const
     for (const QLabel *label : {m_noRuns, m_readout, m_interval}) {
         if (label->isHidden())
             continue;
-        const int lineHeight = label->heightForWidth(width);
-        wanted.rheight() += layout()->spacing() + (lineHeight > 0 ? lineHeight : label->sizeHint().height());
+        wanted.rheight() += layout()->spacing() + labelHeight(*label, width);
     }
     return wanted.expandedTo(leastSize);
+}
+
+int MeasurementsWindow::labelHeight(const QLabel &label, int width) const
+{
+    const auto known = m_labelHeights.find(&label);
+    if (known != m_labelHeights.end() && known->second.width == width && known->second.text == label.text()
+        && known->second.font == label.font())
+        return known->second.height;
+    const int forWidth = label.heightForWidth(width);
+    const int height = forWidth > 0 ? forWidth : label.sizeHint().height();
+    m_labelHeights[&label] = {label.text(), label.font(), width, height};
+    return height;
 }

@@ -4,8 +4,12 @@
 #include "text/toolstexts.h"
 #include "tools/measurementtable.h"
 
+#include <QFont>
 #include <QKeySequence>
 #include <QWidget>
+
+#include <map>
+#include <optional>
 
 class ChartPointer;
 class QLabel;
@@ -48,6 +52,10 @@ private:
     bool keepsClear(const QRect &frame) const;
     // The size that shows the whole table and the lines under it.
     QSize wantedSize() const;
+    // A label's height at a width. Asked, the label lays its text out at
+    // that width, and again at its own at its next paint: each answer is
+    // kept until the label's text, font or the width asked changes.
+    int labelHeight(const QLabel &label, int width) const;
 
     TForm1 &m_form;
     // Set before the child widgets are made: event() reads them as each is added.
@@ -62,4 +70,19 @@ private:
     QLabel *m_readout;
     QLabel *m_interval;
     LiveMeasurements m_measurements{toolstexts::decimalPoint};
+    struct KnownHeight {
+        QString text;
+        QFont font;
+        int width;
+        int height;
+    };
+    mutable std::map<const QLabel *, KnownHeight> m_labelHeights;
+    // What the cursor's lines were last made from: the traces count only
+    // while the cursor is on the chart.
+    struct ShownCursor {
+        std::optional<double> time, firstMark, secondMark;
+        unsigned runsRevision;
+        bool operator==(const ShownCursor &) const = default;
+    };
+    std::optional<ShownCursor> m_shownCursor;
 };
