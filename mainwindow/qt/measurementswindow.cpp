@@ -1,8 +1,8 @@
 #include "mainwindow/qt/measurementswindow.h"
 
 #include "mainwindow/qt/chartpointer.h"
-#include "mainwindow/qt/tform1.h"
 #include "mainwindow/qt/windowplacement.h"
+#include "run/runcycle.h"
 #include "text/qt/toqstring.h"
 #include "text/toolstexts.h"
 #include "tools/chartcursor.h"
@@ -32,10 +32,10 @@ QMargins frameMargins(const QWidget &window)
 
 } // namespace
 
-MeasurementsWindow::MeasurementsWindow(TForm1 &form, const QKeySequence &openKey)
-    : QWidget(&form, Qt::Window)
-    , m_form(form)
-    , m_pointer(new ChartPointer(*form.controls().wykres2, this))
+MeasurementsWindow::MeasurementsWindow(const ChartSubject &subject, const QKeySequence &openKey)
+    : QWidget(&subject.window, Qt::Window)
+    , m_subject(subject)
+    , m_pointer(new ChartPointer(subject.chart, this))
     , m_noRuns(new QLabel(toQString(measurementtexts::noRuns), this))
     , m_table(new TextTableView(this))
     , m_readout(new QLabel(this))
@@ -126,7 +126,7 @@ bool MeasurementsWindow::event(QEvent *event)
 void MeasurementsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    connect(&m_form, &TForm1::chartChanged, this, &MeasurementsWindow::chartChanged, Qt::UniqueConnection);
+    connect(&m_subject.changes, &ChartChanges::changed, this, &MeasurementsWindow::chartChanged, Qt::UniqueConnection);
     m_pointer->setActive(true);
     chartChanged();
 }
@@ -137,20 +137,20 @@ void MeasurementsWindow::hideEvent(QHideEvent *event)
     // Minimised, the window still follows the chart, to be right when restored.
     if (isMinimized())
         return;
-    disconnect(&m_form, &TForm1::chartChanged, this, &MeasurementsWindow::chartChanged);
+    disconnect(&m_subject.changes, &ChartChanges::changed, this, &MeasurementsWindow::chartChanged);
     m_pointer->setActive(false);
 }
 
 void MeasurementsWindow::chartChanged()
 {
-    if (m_measurements.update(m_form.runCycle().chartRuns()) || !m_filled)
+    if (m_measurements.update(m_subject.runCycle.chartRuns()) || !m_filled)
         fillTable();
     showCursor();
 }
 
 void MeasurementsWindow::fillTable()
 {
-    const ChartRuns &runs = m_form.runCycle().chartRuns();
+    const ChartRuns &runs = m_subject.runCycle.chartRuns();
     m_filled = true;
     const TextTable &table = m_measurements.table();
     m_noRuns->setVisible(runs.empty());
@@ -177,11 +177,11 @@ void MeasurementsWindow::showCursor()
     const ChartPointer &pointer = *m_pointer;
     const std::optional<double> t = pointer.time();
     const ShownCursor shown{t, pointer.firstMark(), pointer.secondMark(),
-                            t ? m_form.runCycle().chartRuns().revision() : 0};
+                            t ? m_subject.runCycle.chartRuns().revision() : 0};
     if (shown == m_shownCursor)
         return;
     m_shownCursor = shown;
-    m_readout->setText(t ? toQString(chartcursor::readout(m_form.runCycle().chartRuns(), *t, toolstexts::decimalPoint))
+    m_readout->setText(t ? toQString(chartcursor::readout(m_subject.runCycle.chartRuns(), *t, toolstexts::decimalPoint))
                          : toQString(toolstexts::cursorHint));
     const std::u16string interval =
         chartcursor::interval(pointer.firstMark(), pointer.secondMark(), toolstexts::decimalPoint);
@@ -192,13 +192,13 @@ void MeasurementsWindow::placeBesideForm()
 {
     // Before it is first framed the window takes the main window's frame as its own.
     const bool framed = isVisible() && frameGeometry() != geometry();
-    const QMargins frame = frameMargins(framed ? static_cast<const QWidget &>(*this) : m_form);
+    const QMargins frame = frameMargins(framed ? static_cast<const QWidget &>(*this) : m_subject.window);
     m_frameUnseen = !framed;
-    const QRect form = m_form.frameGeometry();
-    const CompanionPlace place = companionPlace(m_form.screen()->availableGeometry(), form,
+    const QRect form = m_subject.window.frameGeometry();
+    const CompanionPlace place = companionPlace(m_subject.window.screen()->availableGeometry(), form,
                                                 wantedSize().grownBy(frame), leastSize.grownBy(frame));
     if (place.main != form.topLeft())
-        m_form.move(place.main);
+        m_subject.window.move(place.main);
     // The contents' place, not move(): Qt moves an unframed window's contents
     // to the point given, so its frame, once put round, would cover the main window.
     setGeometry(place.companion.marginsRemoved(frame));
@@ -206,7 +206,7 @@ void MeasurementsWindow::placeBesideForm()
 
 bool MeasurementsWindow::keepsClear(const QRect &frame) const
 {
-    return m_form.screen()->availableGeometry().contains(frame) && !frame.intersects(m_form.frameGeometry());
+    return m_subject.window.screen()->availableGeometry().contains(frame) && !frame.intersects(m_subject.window.frameGeometry());
 }
 
 QSize MeasurementsWindow::wantedSize() const

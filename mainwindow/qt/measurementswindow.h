@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwindow/qt/chartsubject.h"
 #include "mainwindow/qt/texttableview.h"
 #include "text/toolstexts.h"
 #include "tools/measurementtable.h"
@@ -13,7 +14,6 @@
 
 class ChartPointer;
 class QLabel;
-class TForm1;
 
 // "Pomiary": what was measured off the traces on the chart beside what the
 // model gives, and the chart's cursor read off. Not modal: the run goes on and
@@ -24,7 +24,7 @@ class TForm1;
 class MeasurementsWindow : public QWidget {
     Q_OBJECT
 public:
-    MeasurementsWindow(TForm1 &form, const QKeySequence &openKey);
+    MeasurementsWindow(const ChartSubject &subject, const QKeySequence &openKey);
 
     const TextTableView &table() const { return *m_table; }
     // The cursor's line and the interval between its two marks, as shown.
@@ -57,7 +57,8 @@ private:
     // kept until the label's text, font or the width asked changes.
     int labelHeight(const QLabel &label, int width) const;
 
-    TForm1 &m_form;
+    // Its window is the main window, beside which this one goes.
+    ChartSubject m_subject;
     // Set before the child widgets are made: event() reads them as each is added.
     bool m_filled = false;
     bool m_placed = false;
