@@ -28,7 +28,7 @@ int main(int argc, char *argv[])
     if (!application)
         return desktopsetup::noDisplayStatus;
     TForm1 window;
-    applyStartupSetup(window, options.setup);
+    applyStartupSetup(window.controls(), options.setup);
     const int status = QApplication::exec();
     desktopsetup::endNowOnWayland(status);
     return status;

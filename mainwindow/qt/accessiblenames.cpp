@@ -1,11 +1,12 @@
 #include "mainwindow/qt/accessiblenames.h"
 
 #include "mainwindow/qt/numbertext.h"
-#include "mainwindow/qt/tform1.h"
+#include "mainwindow/qt/radiogroup.h"
 #include "settings/accessibletext.h"
-#include "text/qt/toqstring.h"
 
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,12 +35,15 @@ void describeDampingSlider(QScrollBar &tlumienie, int ruch)
                                                        tlumienie.maximum(), localeDecimalPoint()));
 }
 
-void describeForScreenReaders(TForm1 &form)
+void describeForScreenReaders(const Form1Controls &controls)
 {
-    const TForm1::Controls &ui = form.controls();
-    describeLengthSlider(*ui.dlugosc);
-    describeAmplitudeSlider(*ui.wychyl);
-    describeDampingSlider(*ui.tlumienie, form.settings().ruch);
-    for (const accessibletext::ControlDescription &fixed : accessibletext::fixedDescriptions())
-        describe(form.findChild<QWidget *>(toQString(fixed.control)), fixed.description);
+    describeLengthSlider(*controls.dlugosc);
+    describeAmplitudeSlider(*controls.wychyl);
+    describeDampingSlider(*controls.tlumienie, controls.opcje1->itemIndex());
+    const auto named = controls.named();
+    for (const accessibletext::ControlDescription &fixed : accessibletext::fixedDescriptions()) {
+        const auto control = std::find_if(named.begin(), named.end(),
+                                          [&](const auto &entry) { return entry.first == fixed.control; });
+        describe(qobject_cast<QWidget *>(control->second), fixed.description);
+    }
 }

@@ -4,7 +4,7 @@
 #include "mainwindow/qt/errormessage.h"
 #include "mainwindow/qt/imageview.h"
 #include "mainwindow/qt/measurementswindow.h"
-#include "mainwindow/qt/tform1.h"
+#include "run/runcycle.h"
 #include "text/catalogue.h"
 #include "text/qt/toqstring.h"
 #include "tools/chartexport.h"
@@ -19,12 +19,13 @@
 #include <QMenu>
 #include <QScrollBar>
 
-ChartToolsMenu::ChartToolsMenu(TForm1 &form)
-    : QObject(&form)
-    , m_form(form)
-    , m_menu(new QMenu(&form))
-    , m_files(form)
+ChartToolsMenu::ChartToolsMenu(const ChartSubject &subject)
+    : QObject(&subject.window)
+    , m_subject(subject)
+    , m_menu(new QMenu(&subject.window))
+    , m_files(subject.window)
 {
+    QWidget &form = subject.window;
     m_menu->setObjectName(QStringLiteral("wykres2Menu"));
     for (const ChartToolEntry &entry : chartTools(Edition::Desktop)) {
         auto *action = new QAction(toQString(text(entry.text)), &form);
@@ -36,23 +37,14 @@ ChartToolsMenu::ChartToolsMenu(TForm1 &form)
         form.addAction(action);
         m_menu->addAction(action);
     }
-    ImageView &chart = *form.controls().wykres2;
-    // Tab and a click give the chart the keyboard, for its menu and its cursor.
-    chart.setFocusPolicy(Qt::StrongFocus);
-    // Last in the tab order, as it is read: after the caption boxes. Created
-    // before the inputs, the chart would already follow the last caption box
-    // round the window, so Qt would leave it where it is, first for Tab into
-    // a window with no focus: it is taken out of its place first.
-    QWidget::setTabOrder(form.controls().tlumienie, &chart);
-    QWidget::setTabOrder(form.controls().Memo4, &chart);
-    chart.installEventFilter(this);
+    subject.chart.installEventFilter(this);
 }
 
 QAction *ChartToolsMenu::action(ChartTool tool) const
 {
     for (const ChartToolEntry &entry : chartTools(Edition::Desktop)) {
         if (entry.tool == tool)
-            return m_form.findChild<QAction *>(toQString(entry.id), Qt::FindDirectChildrenOnly);
+            return m_subject.window.findChild<QAction *>(toQString(entry.id), Qt::FindDirectChildrenOnly);
     }
     return nullptr;
 }
@@ -66,7 +58,8 @@ void ChartToolsMenu::run(ChartTool tool)
 {
     // Data taken before any run would be headers alone.
     const bool takesData = tool == ChartTool::SaveCsv || tool == ChartTool::SavePng || tool == ChartTool::CopyData;
-    if (takesData && m_form.runCycle().chartRuns().empty()) {
+    const ChartRuns &runs = m_subject.runCycle.chartRuns();
+    if (takesData && runs.empty()) {
         showErrorMessage(toQString(text(TextKey::NoRuns)));
         return;
     }
@@ -75,16 +68,16 @@ void ChartToolsMenu::run(ChartTool tool)
         openMeasurements();
         break;
     case ChartTool::SaveCsv:
-        m_files.saveCsv(m_form.runCycle().chartRuns());
+        m_files.saveCsv(runs);
         break;
     case ChartTool::SavePng:
-        m_files.savePng(m_form.controls().wykres2->canvas());
+        m_files.savePng(m_subject.chart.canvas());
         break;
     case ChartTool::CopyData:
-        QGuiApplication::clipboard()->setText(toQString(clipboardText(m_form.runCycle().chartRuns())));
+        QGuiApplication::clipboard()->setText(toQString(clipboardText(runs)));
         break;
     case ChartTool::CopySetup:
-        QGuiApplication::clipboard()->setText(QString::fromStdString(commandLine(m_form.settings())));
+        QGuiApplication::clipboard()->setText(QString::fromStdString(commandLine(m_subject.settings())));
         break;
     }
 }
@@ -92,7 +85,7 @@ void ChartToolsMenu::run(ChartTool tool)
 void ChartToolsMenu::openMeasurements()
 {
     if (!m_measurements)
-        m_measurements = new MeasurementsWindow(m_form, action(ChartTool::Measurements)->shortcut());
+        m_measurements = new MeasurementsWindow(m_subject, action(ChartTool::Measurements)->shortcut());
     m_measurements->open();
 }
 

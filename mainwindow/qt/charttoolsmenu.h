@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mainwindow/qt/chartfiles.h"
+#include "mainwindow/qt/chartsubject.h"
 #include "tools/charttools.h"
 
 #include <QObject>
@@ -9,16 +10,15 @@
 class MeasurementsWindow;
 class QAction;
 class QMenu;
-class TForm1;
 
 // The chart's context menu: the teacher's tools on the chart, opened by a
 // right click, or by Shift+F10 or the Menu key while the chart has the
-// keyboard (Tab after the caption boxes, or a click, gives it). Each entry's
-// shortcut works anywhere in the main window; the menu bar stays as it is.
+// keyboard. Each entry's shortcut works anywhere in the main window; the menu
+// bar stays as it is.
 class ChartToolsMenu : public QObject {
     Q_OBJECT
 public:
-    explicit ChartToolsMenu(TForm1 &form);
+    explicit ChartToolsMenu(const ChartSubject &subject);
 
     QAction *action(ChartTool tool) const;
     QMenu &menu() const { return *m_menu; }
@@ -35,7 +35,7 @@ private:
     void popUp(QPoint at, bool fromKeyboard);
     void openMeasurements();
 
-    TForm1 &m_form;
+    ChartSubject m_subject;
     QMenu *m_menu;
     ChartFiles m_files;
     QPointer<MeasurementsWindow> m_measurements;

@@ -1,8 +1,8 @@
 #include "mainwindow/qt/measurementswindow.h"
 
 #include "mainwindow/qt/chartpointer.h"
-#include "mainwindow/qt/tform1.h"
 #include "mainwindow/qt/windowplacement.h"
+#include "run/runcycle.h"
 #include "text/qt/toqstring.h"
 #include "tools/chartcursor.h"
 #include "tools/measurementtable.h"
@@ -31,10 +31,10 @@ QMargins frameMargins(const QWidget &window)
 
 } // namespace
 
-MeasurementsWindow::MeasurementsWindow(TForm1 &form, const QKeySequence &openKey)
-    : QWidget(&form, Qt::Window)
-    , m_form(form)
-    , m_pointer(new ChartPointer(*form.controls().wykres2, this))
+MeasurementsWindow::MeasurementsWindow(const ChartSubject &subject, const QKeySequence &openKey)
+    : QWidget(&subject.window, Qt::Window)
+    , m_subject(subject)
+    , m_pointer(new ChartPointer(subject.chart, this))
     , m_noRuns(new QLabel(toQString(text(TextKey::NoRuns)), this))
     , m_table(new TextTableView(this))
     , m_readout(new QLabel(this))
@@ -88,6 +88,8 @@ void MeasurementsWindow::open()
     if (!m_placed) {
         ensurePolished();
         fillTable();
+        // Sized for the lines under the table as they will read.
+        showCursor();
         layout()->activate();
         placeBesideForm();
         m_placed = true;
@@ -123,7 +125,7 @@ bool MeasurementsWindow::event(QEvent *event)
 void MeasurementsWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    connect(&m_form, &TForm1::chartChanged, this, &MeasurementsWindow::chartChanged, Qt::UniqueConnection);
+    connect(&m_subject.changes, &ChartChanges::changed, this, &MeasurementsWindow::chartChanged, Qt::UniqueConnection);
     m_pointer->setActive(true);
     chartChanged();
 }
@@ -134,20 +136,20 @@ void MeasurementsWindow::hideEvent(QHideEvent *event)
     // Minimised, the window still follows the chart, to be right when restored.
     if (isMinimized())
         return;
-    disconnect(&m_form, &TForm1::chartChanged, this, &MeasurementsWindow::chartChanged);
+    disconnect(&m_subject.changes, &ChartChanges::changed, this, &MeasurementsWindow::chartChanged);
     m_pointer->setActive(false);
 }
 
 void MeasurementsWindow::chartChanged()
 {
-    if (m_measurements.update(m_form.runCycle().chartRuns()) || !m_filled)
+    if (m_measurements.update(m_subject.runCycle.chartRuns()) || !m_filled)
         fillTable();
     showCursor();
 }
 
 void MeasurementsWindow::fillTable()
 {
-    const ChartRuns &runs = m_form.runCycle().chartRuns();
+    const ChartRuns &runs = m_subject.runCycle.chartRuns();
     m_filled = true;
     const TextTable &table = m_measurements.table();
     m_noRuns->setVisible(runs.empty());
@@ -173,7 +175,12 @@ void MeasurementsWindow::showCursor()
 {
     const ChartPointer &pointer = *m_pointer;
     const std::optional<double> t = pointer.time();
-    m_readout->setText(t ? toQString(chartcursor::readout(m_form.runCycle().chartRuns(), *t, catalogue().decimalSeparator))
+    const ShownCursor shown{t, pointer.firstMark(), pointer.secondMark(),
+                            t ? m_subject.runCycle.chartRuns().revision() : 0};
+    if (shown == m_shownCursor)
+        return;
+    m_shownCursor = shown;
+    m_readout->setText(t ? toQString(chartcursor::readout(m_subject.runCycle.chartRuns(), *t, catalogue().decimalSeparator))
                          : toQString(text(TextKey::CursorHint)));
     const std::u16string interval =
         chartcursor::interval(pointer.firstMark(), pointer.secondMark(), catalogue().decimalSeparator);
@@ -184,13 +191,13 @@ void MeasurementsWindow::placeBesideForm()
 {
     // Before it is first framed the window takes the main window's frame as its own.
     const bool framed = isVisible() && frameGeometry() != geometry();
-    const QMargins frame = frameMargins(framed ? static_cast<const QWidget &>(*this) : m_form);
+    const QMargins frame = frameMargins(framed ? static_cast<const QWidget &>(*this) : m_subject.window);
     m_frameUnseen = !framed;
-    const QRect form = m_form.frameGeometry();
-    const CompanionPlace place = companionPlace(m_form.screen()->availableGeometry(), form,
+    const QRect form = m_subject.window.frameGeometry();
+    const CompanionPlace place = companionPlace(m_subject.window.screen()->availableGeometry(), form,
                                                 wantedSize().grownBy(frame), leastSize.grownBy(frame));
     if (place.main != form.topLeft())
-        m_form.move(place.main);
+        m_subject.window.move(place.main);
     // The contents' place, not move(): Qt moves an unframed window's contents
     // to the point given, so its frame, once put round, would cover the main window.
     setGeometry(place.companion.marginsRemoved(frame));
@@ -198,7 +205,7 @@ void MeasurementsWindow::placeBesideForm()
 
 bool MeasurementsWindow::keepsClear(const QRect &frame) const
 {
-    return m_form.screen()->availableGeometry().contains(frame) && !frame.intersects(m_form.frameGeometry());
+    return m_subject.window.screen()->availableGeometry().contains(frame) && !frame.intersects(m_subject.window.frameGeometry());
 }
 
 QSize MeasurementsWindow::wantedSize() const
@@ -214,8 +221,19 @@ QSize MeasurementsWindow::wantedSize() const
     for (const QLabel *label : {m_noRuns, m_readout, m_interval}) {
         if (label->isHidden())
             continue;
-        const int lineHeight = label->heightForWidth(width);
-        wanted.rheight() += layout()->spacing() + (lineHeight > 0 ? lineHeight : label->sizeHint().height());
+        wanted.rheight() += layout()->spacing() + labelHeight(*label, width);
     }
     return wanted.expandedTo(leastSize);
+}
+
+int MeasurementsWindow::labelHeight(const QLabel &label, int width) const
+{
+    const auto known = m_labelHeights.find(&label);
+    if (known != m_labelHeights.end() && known->second.width == width && known->second.text == label.text()
+        && known->second.font == label.font())
+        return known->second.height;
+    const int forWidth = label.heightForWidth(width);
+    const int height = forWidth > 0 ? forWidth : label.sizeHint().height();
+    m_labelHeights[&label] = {label.text(), label.font(), width, height};
+    return height;
 }

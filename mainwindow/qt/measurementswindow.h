@@ -1,15 +1,19 @@
 #pragma once
 
+#include "mainwindow/qt/chartsubject.h"
 #include "mainwindow/qt/texttableview.h"
 #include "text/catalogue.h"
 #include "tools/measurementtable.h"
 
+#include <QFont>
 #include <QKeySequence>
 #include <QWidget>
 
+#include <map>
+#include <optional>
+
 class ChartPointer;
 class QLabel;
-class TForm1;
 
 // "Pomiary": what was measured off the traces on the chart beside what the
 // model gives, and the chart's cursor read off. Not modal: the run goes on and
@@ -20,7 +24,7 @@ class TForm1;
 class MeasurementsWindow : public QWidget {
     Q_OBJECT
 public:
-    MeasurementsWindow(TForm1 &form, const QKeySequence &openKey);
+    MeasurementsWindow(const ChartSubject &subject, const QKeySequence &openKey);
 
     const TextTableView &table() const { return *m_table; }
     // The cursor's line and the interval between its two marks, as shown.
@@ -48,8 +52,13 @@ private:
     bool keepsClear(const QRect &frame) const;
     // The size that shows the whole table and the lines under it.
     QSize wantedSize() const;
+    // A label's height at a width. Asked, the label lays its text out at
+    // that width, and again at its own at its next paint: each answer is
+    // kept until the label's text, font or the width asked changes.
+    int labelHeight(const QLabel &label, int width) const;
 
-    TForm1 &m_form;
+    // Its window is the main window, beside which this one goes.
+    ChartSubject m_subject;
     // Set before the child widgets are made: event() reads them as each is added.
     bool m_filled = false;
     bool m_placed = false;
@@ -62,4 +71,19 @@ private:
     QLabel *m_readout;
     QLabel *m_interval;
     LiveMeasurements m_measurements{catalogue().decimalSeparator};
+    struct KnownHeight {
+        QString text;
+        QFont font;
+        int width;
+        int height;
+    };
+    mutable std::map<const QLabel *, KnownHeight> m_labelHeights;
+    // What the cursor's lines were last made from: the traces count only
+    // while the cursor is on the chart.
+    struct ShownCursor {
+        std::optional<double> time, firstMark, secondMark;
+        unsigned runsRevision;
+        bool operator==(const ShownCursor &) const = default;
+    };
+    std::optional<ShownCursor> m_shownCursor;
 };

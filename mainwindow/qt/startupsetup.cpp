@@ -1,20 +1,17 @@
 #include "mainwindow/qt/startupsetup.h"
 
 #include "mainwindow/qt/radiogroup.h"
-#include "mainwindow/qt/tform1.h"
 
+#include <QAction>
 #include <QScrollBar>
 
-void applyStartupSetup(TForm1 &form, const Setup &setup)
+void applyStartupSetup(const Form1Controls &ui, const Setup &setup)
 {
-    const TForm1::Controls &ui = form.controls();
     ui.dlugosc->setValue(setup.settings.dlugosc);
     ui.wychyl->setValue(setup.settings.wychyl);
     ui.tlumienie->setValue(setup.settings.tlumienie);
-    if (ui.opcje1->itemIndex() != setup.settings.ruch) {
-        ui.opcje1->setItemIndex(setup.settings.ruch);
-        form.opcje1Click();
-    }
+    if (ui.opcje1->itemIndex() != setup.settings.ruch)
+        ui.opcje1->item(setup.settings.ruch)->click();
     if (setup.start)
-        form.Start1Click();
+        ui.Start1->trigger();
 }

@@ -33,6 +33,21 @@ QFont boldFont(QFont font)
     return font;
 }
 
+// A cell's lines on the right and at the bottom. Where a pixel is a device
+// pixel they are filled as the pixels the pen would give: a fill costs a
+// fraction of a stroke.
+void drawGridLines(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    if (painter.device()->devicePixelRatio() == 1) {
+        painter.fillRect(QRect(rect.right(), rect.top(), 1, rect.height()), colour);
+        painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+        return;
+    }
+    painter.setPen(colour);
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+}
+
 } // namespace
 
 QString shownCellText(const QString &text)
@@ -106,6 +121,24 @@ TextTableView::ShownText TextTableView::laidOut(const QString &text, bool bold, 
     return whole.width <= room ? whole : layOutLine(QFontMetrics(face).elidedText(text, Qt::ElideRight, room));
 }
 
+void TextTableView::takeFont()
+{
+    if (m_rawFont.isValid() && m_takenFont == font())
+        return;
+    m_takenFont = font();
+    m_rawFont = QRawFont::fromFont(font());
+    m_rawBoldFont = QRawFont::fromFont(boldFont(font()));
+    // The font engine loads a glyph the first time it is measured and again
+    // the first time it is drawn: the characters of the values are loaded
+    // now, so that no tick of a run waits for them.
+    const ShownText figures = laidOut(QStringLiteral("0123456789,;−-—… "), false, headerRoom);
+    QImage scratch(QSize(figures.width + 1, m_rowHeight + 1) * devicePixelRatio(), QImage::Format_ARGB32_Premultiplied);
+    scratch.setDevicePixelRatio(devicePixelRatio());
+    QPainter painter(&scratch);
+    for (const QGlyphRun &run : figures.runs)
+        painter.drawGlyphRun(QPointF(0, 0), run);
+}
+
 QString TextTableView::wholeText(int row, int column) const
 {
     const auto &cells = m_table.rows[size_t(row)].cells;
@@ -125,8 +158,7 @@ void TextTableView::setTable(const TextTable &table)
     const bool reshaped = rowsRenamed || table.columnHeaders != m_table.columnHeaders;
     if (reshaped) {
         m_table = table;
-        m_rawFont = QRawFont::fromFont(font());
-        m_rawBoldFont = QRawFont::fromFont(boldFont(font()));
+        takeFont();
         if (rowsRenamed) {
             m_cornerText = laidOut(toQString(table.corner), true, headerRoom);
             m_rowTexts.clear();
@@ -236,10 +268,8 @@ void TextTableView::drawCell(QPainter &painter, const QRect &rect, const ShownTe
                              bool selected) const
 {
     const QPalette &colours = palette();
-    painter.fillRect(rect, header ? colours.button() : selected ? colours.highlight() : colours.base());
-    painter.setPen(colours.color(QPalette::Mid));
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.fillRect(rect, colours.color(header ? QPalette::Button : selected ? QPalette::Highlight : QPalette::Base));
+    drawGridLines(painter, rect, colours.color(QPalette::Mid));
     painter.setPen(colours.color(header ? QPalette::ButtonText : selected ? QPalette::HighlightedText : QPalette::Text));
     for (const QGlyphRun &run : text.runs)
         painter.drawGlyphRun(QPointF(rect.left() + padding, rect.top() + m_textTop), run);
@@ -264,7 +294,11 @@ void TextTableView::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     const QRect asked = event->rect();
-    painter.fillRect(asked, palette().base());
+    // The cells and headers fill their own rectangles: the base only round them.
+    const QRect drawn(0, 0, m_rowHeaderWidth + columnCount() * columnWidth - horizontalScrollBar()->value(),
+                      (rowCount() + 1) * m_rowHeight - verticalScrollBar()->value());
+    for (const QRect &around : QRegion(asked).subtracted(drawn))
+        painter.fillRect(around, palette().color(QPalette::Base));
     const QRect cellArea(m_rowHeaderWidth, m_rowHeight, viewport()->width(), viewport()->height());
     const auto drawShown = [&](int row, int column, const ShownText &text) {
         const QRect rect = cellRect(row, column);

@@ -83,10 +83,14 @@ private:
     void drawCell(QPainter &painter, const QRect &rect, const ShownText &text, bool header, bool selected) const;
     const QPixmap &rowHeaders() const;
 
+    // The raw fonts of the font now set, the glyphs of figures loaded.
+    void takeFont();
+
     TextTable m_table;
     std::vector<ShownText> m_columnTexts, m_rowTexts, m_cellTexts;  // cells row by row
     ShownText m_cornerText;
     mutable QPixmap m_rowHeaders;  // drawn at the first paint after they change
+    QFont m_takenFont;
     QRawFont m_rawFont, m_rawBoldFont;
     int m_rowHeaderWidth = 0;
     int m_rowHeight = 0;

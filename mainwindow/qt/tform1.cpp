@@ -87,8 +87,8 @@ TForm1::TForm1(QWidget *parent)
     createControls(area);
     createMenu();
     placeControls();
-    m_chartTools = new ChartToolsMenu(*this);
-    describeForScreenReaders(*this);
+    m_chartTools = new ChartToolsMenu({*this, m_runCycle, *ui.wykres2, m_chartChanges, [this] { return settings(); }});
+    describeForScreenReaders(ui);
     ThroughImageEffect::installOnShallowScreen(area);
     ThroughImageEffect::installOnShallowScreen(menuBar());
 
@@ -146,6 +146,14 @@ void TForm1::createControls(QWidget *area)
     QWidget::setTabOrder(ui.Memo1, ui.Memo2);
     QWidget::setTabOrder(ui.Memo2, ui.Memo3);
     QWidget::setTabOrder(ui.Memo3, ui.Memo4);
+    // Tab and a click give the chart the keyboard, for its menu and its cursor.
+    // Last in the tab order, as it is read: after the caption boxes. Created
+    // before the inputs, the chart would already follow the last caption box
+    // round the window, so Qt would leave it where it is, first for Tab into
+    // a window with no focus: it is taken out of its place first.
+    ui.wykres2->setFocusPolicy(Qt::StrongFocus);
+    QWidget::setTabOrder(ui.tlumienie, ui.wykres2);
+    QWidget::setTabOrder(ui.Memo4, ui.wykres2);
 
     connect(ui.dlugosc, &QScrollBar::valueChanged, this, &TForm1::dlugoscChange);
     connect(ui.wychyl, &QScrollBar::valueChanged, this, &TForm1::wychylChange);
@@ -181,16 +189,7 @@ void TForm1::createMenu()
 
 void TForm1::placeControls()
 {
-    const std::initializer_list<std::pair<std::string_view, QObject *>> named{
-        {"Start1", ui.Start1}, {"Wyczy1", ui.Wyczy1}, {"Pauza1", ui.Pauza1},
-        {"Kontynuacja1", ui.Kontynuacja1}, {"Koniec1", ui.Koniec1}, {"Pomoc1", ui.Pomoc1},
-        {"Opisprogramu1", ui.Opisprogramu1}, {"Oprogramie1", ui.Oprogramie1},
-        {"Label2", ui.Label2}, {"lwah", ui.lwah}, {"Label8", ui.Label8}, {"Label6", ui.Label6},
-        {"theta", ui.theta}, {"Label7", ui.Label7}, {"Label1", ui.Label1}, {"beta", ui.beta},
-        {"Label3", ui.Label3}, {"Label4", ui.Label4}, {"wykres1", ui.wykres1}, {"wykres2", ui.wykres2},
-        {"opcje1", ui.opcje1}, {"tlumienie", ui.tlumienie}, {"dlugosc", ui.dlugosc}, {"wychyl", ui.wychyl},
-        {"Memo1", ui.Memo1}, {"Memo2", ui.Memo2}, {"Memo3", ui.Memo3}, {"Memo4", ui.Memo4}};
-    for (const auto &[name, control] : named)
+    for (const auto &[name, control] : ui.named())
         control->setObjectName(toQString(name));
     for (const ControlPlace &entry : windowlayout::form1.controls) {
         auto *control = centralWidget()->findChild<QWidget *>(toQString(entry.name), Qt::FindDirectChildrenOnly);
@@ -319,7 +318,7 @@ void TForm1::Start1Click()
     if (m_runCycle.start() == StartOutcome::Refused)
         showErrorMessage(toQString(text(TextKey::RefusedStart)));
     applyRunState();
-    emit chartChanged();
+    m_chartChanges.announce();
 }
 
 void TForm1::Wyczy1Click()
@@ -328,7 +327,7 @@ void TForm1::Wyczy1Click()
     ui.wykres1->showChanges();
     ui.wykres2->showChanges();
     applyRunState();
-    emit chartChanged();
+    m_chartChanges.announce();
 }
 
 void TForm1::Pauza1Click()
@@ -366,7 +365,7 @@ void TForm1::Timer1Timer()
     ui.wykres1->showChanges();
     ui.wykres2->showChanges();
     applyRunState();
-    emit chartChanged();
+    m_chartChanges.announce();
 }
 
 void TForm1::rys_1()
@@ -380,5 +379,5 @@ void TForm1::rys_tlo()
 {
     m_runCycle.rys_tlo();
     ui.wykres2->showChanges();
-    emit chartChanged();
+    m_chartChanges.announce();
 }

@@ -1,20 +1,14 @@
 #pragma once
 
+#include "mainwindow/qt/chartsubject.h"
+#include "mainwindow/qt/form1controls.h"
 #include "run/runcycle.h"
 #include "settings/valuelabels.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
-class CaptionBox;
 class ChartToolsMenu;
-class ImageView;
-class QAction;
-class QLabel;
-class QMenu;
-class QScrollBar;
-class QTimer;
-class RadioGroup;
 
 // The main window: the settings, the pendulum picture, the chart and the run cycle.
 class TForm1 : public QMainWindow {
@@ -22,22 +16,9 @@ class TForm1 : public QMainWindow {
 public:
     explicit TForm1(QWidget *parent = nullptr);
 
-    // The controls, named as in the layout. Each also carries its name as its
-    // object name. The window alone sets them up and changes them; the tests
-    // and benchmarks read them through controls() to act as a user would.
-    struct Controls {
-        RadioGroup *opcje1;
-        CaptionBox *Memo1, *Memo2, *Memo3, *Memo4;
-        QLabel *Label1, *Label2, *Label3, *Label4, *Label6, *Label7, *Label8;
-        QLabel *lwah, *theta, *beta;
-        QScrollBar *dlugosc, *wychyl, *tlumienie;
-        ImageView *wykres1, *wykres2;
-        QTimer *Timer1;
-
-        QAction *Start1, *Wyczy1, *Pauza1, *Kontynuacja1, *Koniec1;
-        QMenu *Pomoc1;
-        QAction *Opisprogramu1, *Oprogramie1;
-    };
+    // The window alone sets its controls up and changes them; the tests and
+    // benchmarks read them through controls() to act as a user would.
+    using Controls = Form1Controls;
     const Controls &controls() const { return ui; }
 
     MotionSettings settings() const;
@@ -63,10 +44,6 @@ public:
     void rys_1();
     void rys_tlo();
 
-signals:
-    // The chart may show other traces: a tick, a start, a clear.
-    void chartChanged();
-
 protected:
     void focusInEvent(QFocusEvent *event) override;
 
@@ -74,6 +51,7 @@ private:
     // The run cycle comes first: the image views show its canvases.
     RunCycle m_runCycle;
     Controls ui{};
+    ChartChanges m_chartChanges;
     ChartToolsMenu *m_chartTools = nullptr;
 
     void createControls(QWidget *area);

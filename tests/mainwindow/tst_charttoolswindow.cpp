@@ -10,6 +10,7 @@
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/startupsetup.h"
 #include "mainwindow/qt/tform1.h"
+#include "settings/sliderranges.h"
 #include "text/catalogue.h"
 #include "text/qt/toqstring.h"
 #include "tools/chartcursor.h"
@@ -169,6 +170,8 @@ private slots:
 
     void commandLineSettingsOnTheWindow_data();
     void commandLineSettingsOnTheWindow();
+
+    void toolsTakeNoMainWindow();
 
 private:
     MeasurementsWindow &openMeasurements();
@@ -715,7 +718,7 @@ void TestChartToolsWindow::commandLineSettingsOnTheWindow()
 
     TForm1 reference;
     const QString lengthLabelBefore = form->controls().lwah->text();
-    applyStartupSetup(*form, outcome.setup);
+    applyStartupSetup(form->controls(), outcome.setup);
     const MotionSettings expected{settings[0], settings[1], settings[2], settings[3]};
     QCOMPARE(command(form->settings()), command(expected));
     QCOMPARE(form->controls().opcje1->itemIndex(), expected.ruch);
@@ -732,6 +735,31 @@ void TestChartToolsWindow::commandLineSettingsOnTheWindow()
     }
     if (expected.dlugosc != 5)
         QVERIFY(form->controls().lwah->text() != lengthLabelBefore);
+}
+
+// The tools work on what they are lent: a run cycle, a chart and word of its
+// changes, in any window.
+void TestChartToolsWindow::toolsTakeNoMainWindow()
+{
+    QWidget window;
+    RunCycle cycle;
+    ImageView chart(cycle.wykres2(), &window);
+    ChartChanges changes;
+    const MotionSettings settings{sliderranges::dlugosc.minimum + 7, sliderranges::wychyl.maximum,
+                                  sliderranges::tlumienie.minimum + 3, 1};
+    ChartToolsMenu tools({window, cycle, chart, changes, [&] { return settings; }});
+    tools.run(ChartTool::Measurements);
+    const TextTableView &table = tools.measurementsWindow()->table();
+    QCOMPARE(table.columnCount(), 0);
+    cycle.start();
+    for (int i = 0; i < 30; ++i) {
+        cycle.tick(settings);
+        changes.announce();
+    }
+    QCOMPARE(table.columnCount(), 1);
+    compareTables(shownTable(table), measurementTable(cycle.chartRuns(), u','));
+    tools.action(ChartTool::CopySetup)->trigger();
+    QCOMPARE(QGuiApplication::clipboard()->text(), command(settings));
 }
 
 OSCILORA_PROGRAM_TEST_MAIN(TestChartToolsWindow)
