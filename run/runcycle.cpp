@@ -65,7 +65,7 @@ void RunCycle::tick(const MotionSettings &settings)
     rys_2();
     recordPoint(settings);
     // The step is added in extended precision and the sum kept as a double.
-    m_values.czas = static_cast<double>(static_cast<long double>(m_values.czas) + 1.0L / 18);
+    m_values.czas = nextTickTime(m_values.czas);
 }
 
 void RunCycle::rys_1(const MotionSettings &settings)

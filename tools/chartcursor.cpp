@@ -28,8 +28,8 @@ double timeAt(double x)
 double step(double t, int ticks)
 {
     // From wherever the pointer left it, to the next tick in that direction.
-    const double tick = ticks > 0 ? std::floor(t / sampleStep + 1e-9) : std::ceil(t / sampleStep - 1e-9);
-    return std::clamp((tick + ticks) * sampleStep, 0.0, axisEnd);
+    const double tick = ticks > 0 ? std::floor(t / timeStep + 1e-9) : std::ceil(t / timeStep - 1e-9);
+    return std::clamp((tick + ticks) * timeStep, 0.0, axisEnd);
 }
 
 std::u16string readout(const ChartRuns &runs, double t, char16_t decimalPoint)

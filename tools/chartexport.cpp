@@ -40,7 +40,7 @@ std::u16string table(const ChartRuns &runs, char16_t separator, std::u16string_v
     }
     text += lineEnd;
     for (std::size_t n = 0; n < rows; ++n) {
-        text += fixedText(static_cast<double>(n) * sampleStep, decimals, u',');
+        text += fixedText(static_cast<double>(n) * timeStep, decimals, u',');
         for (const ChartRun &run : runs.runs()) {
             text += separator;
             if (n < run.kat.size())
