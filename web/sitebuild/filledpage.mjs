@@ -3,7 +3,7 @@
 // the HTML, so that the first frame needs no script to fill the window and
 // the page's script only adds behaviour to what is there.
 //   fillPage(template, setup) -> { page, scriptSetup }
-// setup: the page's setup as the core prints it (web/pagetexts.h);
+// setup: the page's setup as the core prints it (web/json/pagetexts.h);
 // scriptSetup: the same without what only the page shows, for the script.
 
 const escapes = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;' };

@@ -1,4 +1,4 @@
-#include "web/pagetexts.h"
+#include "web/json/pagetexts.h"
 
 #include "drawing/chartframe.h"
 #include "drawing/colors.h"
@@ -17,8 +17,8 @@
 #include "text/windowtext.h"
 #include "tools/charttools.h"
 #include "tools/measurementtable.h"
-#include "web/jsontext.h"
-#include "web/startpictures.h"
+#include "web/json/jsontext.h"
+#include "web/json/startpictures.h"
 
 #include <algorithm>
 #include <span>
