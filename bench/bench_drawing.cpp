@@ -17,7 +17,7 @@ void BM_tickDrawing(benchmark::State &state)
     const MotionSettings settings{10, 20, 10, 0};
     std::vector<double> times;
     std::vector<double> angles;
-    for (double czas = 0; czas <= maxRunTime; czas = static_cast<double>(static_cast<long double>(czas) + 1.0L / 18)) {
+    for (double czas = 0; czas <= maxRunTime; czas = nextTickTime(czas)) {
         times.push_back(czas);
         angles.push_back(evaluateMotion(settings, czas).kat);
     }

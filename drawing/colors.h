@@ -13,4 +13,8 @@ inline constexpr Rgb clBlue = rgb::opaque(0x00, 0x00, 0xff);
 inline constexpr Rgb clMaroon = rgb::opaque(0x80, 0x00, 0x00);
 inline constexpr Rgb clBtnFace = rgb::opaque(0xf0, 0xf0, 0xf0);
 inline constexpr Rgb clWindowText = rgb::opaque(0x00, 0x00, 0x00);
+// The chart's cursor and its marks, in colours the chart lacks, seen on its
+// white, its grey and its black alike.
+inline constexpr Rgb cursorLine = rgb::opaque(0x00, 0x80, 0x00);
+inline constexpr Rgb cursorMark = rgb::opaque(0x00, 0x50, 0xa0);
 } // namespace colors

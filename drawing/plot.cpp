@@ -1,12 +1,16 @@
 #include "drawing/plot.h"
 
 #include "drawing/canvas.h"
-#include "drawing/rounding.h"
-#include "model/motionmodel.h"
+#include "drawing/chartframe.h"
 
 #include <string>
 
 namespace {
+
+using namespace chartframe;
+
+// A grid line every 10 degrees.
+constexpr int gridRows = 10 * pixelsPerDegree;
 
 std::u16string decimal(int value)
 {
@@ -18,13 +22,13 @@ void drawGrid(Canvas &tlo)
 {
     tlo.setPenColor(colors::clSilver);
     tlo.setBrushColor(colors::clSilver);
-    for (int i = 1; i <= 5; ++i) {
-        tlo.moveTo(31, 30 * i + 20);
-        tlo.lineTo(389, 30 * i + 20);
+    for (int row = top + gridRows; row < bottom; row += gridRows) {
+        tlo.moveTo(left + 1, row);
+        tlo.lineTo(right - 1, row);
     }
-    for (int j = 1; j <= 10; ++j) {
-        tlo.moveTo(36 * j + 30, 21);
-        tlo.lineTo(36 * j + 30, 199);
+    for (int column = left + pixelsPerSecond; column <= right; column += pixelsPerSecond) {
+        tlo.moveTo(column, top + 1);
+        tlo.lineTo(column, bottom - 1);
     }
 }
 
@@ -32,11 +36,11 @@ void drawGrid(Canvas &tlo)
 // they are not in the text catalogue.
 void drawLabels(Canvas &tlo)
 {
-    for (int j = 0; j <= 6; ++j)
-        tlo.textOut(10, 30 * j + 14, decimal(30 - 10 * j));
+    for (int j = 0; j * gridRows <= bottom - top; ++j)
+        tlo.textOut(10, top + j * gridRows - 6, decimal(maxDegrees - 10 * j));
     for (int k = 0; k <= 9; ++k)
-        tlo.textOut(36 * k + 27, 205, decimal(k));
-    tlo.textOut(384, 205, u"10");
+        tlo.textOut(left + k * pixelsPerSecond - 3, bottom + 5, decimal(k));
+    tlo.textOut(right - 6, bottom + 5, u"10");
 
     tlo.setFontFace(u"Symbol");
     tlo.setFontSize(10);
@@ -51,21 +55,21 @@ void drawLabels(Canvas &tlo)
 
 void drawPlotBackground(Canvas &wykres2)
 {
-    Canvas tlo(400, 250);
+    Canvas tlo(width, height);
     tlo.setPenColor(colors::clBtnFace);
     tlo.setBrushColor(colors::clBtnFace);
-    tlo.rectangle(0, 0, 400, 250);
+    tlo.rectangle(0, 0, width, height);
 
     tlo.setBrushColor(colors::clWhite);
     tlo.setPenColor(colors::clBlack);
-    tlo.rectangle(30, 20, 390, 200);
+    tlo.rectangle(left, top, right, bottom);
 
     drawGrid(tlo);
 
     tlo.setPenColor(colors::clBlack);
     tlo.setBrushColor(colors::clBtnFace);
-    tlo.moveTo(30, 110);
-    tlo.lineTo(390, 110);
+    tlo.moveTo(left, zeroRow);
+    tlo.lineTo(right, zeroRow);
 
     drawLabels(tlo);
 
@@ -74,10 +78,8 @@ void drawPlotBackground(Canvas &wykres2)
 
 void extendTrace(Canvas &wykres2, TracePoints &points, double czas, double kat, int przebieg)
 {
-    // 36 pixels per second from x = 30; 3 pixels per degree from y = 110, with the
-    // motion model's pi, so a trace starts at 3 A pixels.
-    points.xnowy = roundPixel(static_cast<long double>(czas) * 36) + 30;
-    points.ynowy = 110 - roundPixel(3 * static_cast<long double>(kat) * 180 / piApprox);
+    points.xnowy = chartframe::traceColumn(czas);
+    points.ynowy = chartframe::traceRow(kat);
 
     // The first tick of a run (or the one that ended it) only sets the start point,
     // one pixel right of the axis.
@@ -88,10 +90,8 @@ void extendTrace(Canvas &wykres2, TracePoints &points, double czas, double kat, 
     }
 
     wykres2.setPenWidth(2);
-    if (przebieg == 1)
-        wykres2.setPenColor(colors::clRed);
-    else if (przebieg == 2)
-        wykres2.setPenColor(colors::clBlue);
+    if (const std::optional<Rgb> colour = chartframe::runColour(przebieg))
+        wykres2.setPenColor(*colour);
     wykres2.moveTo(points.xstary, points.ystary);
     wykres2.lineTo(points.xnowy, points.ynowy);
     points.xstary = points.xnowy;

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
-
-constexpr double g = 9.81;
 
 // The trace between its samples: the cubic through the four samples nearest
 // to each interval (linear with fewer than four samples).
@@ -19,11 +16,11 @@ public:
 
     std::size_t size() const { return m_kat.size(); }
     double sample(std::size_t i) const { return m_kat[i]; }
-    double end() const { return static_cast<double>(m_kat.size() - 1) * sampleStep; }
+    double end() const { return static_cast<double>(m_kat.size() - 1) * timeStep; }
 
     double at(double t) const
     {
-        const double x = t / sampleStep;
+        const double x = t / timeStep;
         const auto last = static_cast<std::ptrdiff_t>(m_kat.size()) - 1;
         const auto segment = std::clamp<std::ptrdiff_t>(static_cast<std::ptrdiff_t>(std::floor(x)), 0, last - 1);
         if (m_kat.size() < 4) {
@@ -46,8 +43,8 @@ public:
     // which lie on either side of it.
     double crossing(std::size_t i, double level) const
     {
-        double low = static_cast<double>(i) * sampleStep;
-        double high = low + sampleStep;
+        double low = static_cast<double>(i) * timeStep;
+        double high = low + timeStep;
         const bool rising = m_kat[i] < m_kat[i + 1];
         for (int step = 0; step < 50; ++step) {
             const double middle = (low + high) / 2;
@@ -63,8 +60,8 @@ public:
     Peak turningPoint(std::size_t i) const
     {
         const double sign = m_kat[i] > m_kat[i - 1] ? 1 : -1;
-        double low = static_cast<double>(i - 1) * sampleStep;
-        double high = static_cast<double>(i + 1) * sampleStep;
+        double low = static_cast<double>(i - 1) * timeStep;
+        double high = static_cast<double>(i + 1) * timeStep;
         for (int step = 0; step < 60; ++step) {
             const double a = low + (high - low) / 3;
             const double b = high - (high - low) / 3;
@@ -186,18 +183,13 @@ MeasuredValues measureRun(std::span<const double> kat)
 
 ModelValues modelValues(const MotionSettings &settings)
 {
-    const double length = settings.dlugosc / 10.0;
-    const double omega0 = std::sqrt(g / length);
+    const DerivedQuantities derived = derivedQuantities(settings);
     ModelValues model{};
-    model.naturalPeriod = 2 * std::numbers::pi * std::sqrt(length / g);
-    model.beta = dampingRatio(settings.tlumienie, settings.ruch) * omega0;
-    if (settings.ruch == 0) {
-        const double omega = std::sqrt(std::max(omega0 * omega0 - model.beta * model.beta, 0.0));
-        if (omega > 0) {
-            model.dampedPeriod = 2 * std::numbers::pi / omega;
-            model.decrement = model.beta * *model.dampedPeriod;
-        }
-    }
+    model.naturalPeriod = derived.naturalPeriod;
+    model.dampedPeriod = derived.dampedPeriod;
+    model.beta = derived.beta;
+    if (model.dampedPeriod)
+        model.decrement = model.beta * *model.dampedPeriod;
 
     // The model's own angle, followed until it first falls to half theta0.
     const double half = evaluateMotion(settings, 0).kat / 2;

@@ -7,8 +7,7 @@
 #include <vector>
 
 // What a pupil measures off one trace, computed from the angles the chart
-// shows (one per tick, at t = n * sampleStep), interpolated between them.
-inline constexpr double sampleStep = 1.0 / 18;
+// shows (one per tick, at t = n * timeStep), interpolated between them.
 
 struct Peak {
     double time;   // [s]
@@ -81,9 +80,9 @@ private:
     std::size_t m_settledSteps = 0;
 };
 
-// The same quantities as the model's formulas give them, g = 9.81 m/s^2.
+// The same quantities as the model's formulas give them.
 struct ModelValues {
-    double naturalPeriod;                 // T0 = 2 pi sqrt(L / g) [s]
+    double naturalPeriod;                 // T0 = 2 pi / omega0 [s]
     std::optional<double> dampedPeriod;   // Td = 2 pi / omega; none when omega = 0 or creeping [s]
     double beta;                          // [1/s]: beta of the oscillation, k * omega0 when creeping
     std::optional<double> decrement;      // beta * Td

@@ -2,30 +2,35 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
+#include <numbers>
 
 // The intermediate expressions are evaluated in extended precision and each
 // derived quantity is stored as a double. With that, beta = (T / 100) * omega0 is
 // exactly omega0 at T = 100 for every length, so critical damping gives omega = 0.
-struct Derived {
-    double length;  // L = D / 10                     [m]
-    double omega0;  // sqrt(g / L), g = 9.81          [rad/s]
-    double theta0;  // A * 3.1415 / 180               [rad]
-    double beta;    // (T / 100) * omega0             [1/s]
-};
-
-Derived derive(const MotionSettings &s)
+DerivedQuantities derivedQuantities(const MotionSettings &s)
 {
-    Derived d{};
+    DerivedQuantities d{};
     d.length = static_cast<double>(static_cast<long double>(s.dlugosc) / 10);
-    d.omega0 = static_cast<double>(std::sqrt(9.81L / d.length));
+    d.omega0 = static_cast<double>(std::sqrt(gravity / d.length));
     d.theta0 = static_cast<double>(static_cast<long double>(s.wychyl) * piApprox / 180);
-    d.beta = static_cast<double>(exactDampingRatio(s.tlumienie, 0) * d.omega0);
+    d.beta = static_cast<double>(exactDampingRatio(s.tlumienie, s.ruch) * d.omega0);
+    if (s.ruch == 0) {
+        // Rounding must never make the radicand negative; a difference below
+        // zero means omega = 0.
+        const long double w0 = d.omega0;
+        const long double b = d.beta;
+        d.omega = static_cast<double>(std::sqrt(std::max(w0 * w0 - b * b, 0.0L)));
+    }
+    constexpr long double fullTurn = 2 * std::numbers::pi_v<long double>;
+    d.naturalPeriod = static_cast<double>(fullTurn / d.omega0);
+    if (d.omega > 0)
+        d.dampedPeriod = static_cast<double>(fullTurn / d.omega);
     return d;
 }
 
-double endTime(const MotionSettings &s, const Derived &d)
+namespace {
+
+double endTime(const MotionSettings &s, const DerivedQuantities &d)
 {
     if (s.ruch == 1 || d.beta == 0)
         return maxRunTime;
@@ -51,12 +56,12 @@ double dampingRatio(int tlumienie, int ruch)
 
 double runEndTime(const MotionSettings &settings)
 {
-    return endTime(settings, derive(settings));
+    return endTime(settings, derivedQuantities(settings));
 }
 
 MotionState evaluateMotion(const MotionSettings &settings, double czas)
 {
-    const Derived d = derive(settings);
+    const DerivedQuantities d = derivedQuantities(settings);
     const long double t = czas;
     long double theta = 0;
     if (settings.ruch == 1) {
@@ -65,13 +70,9 @@ MotionState evaluateMotion(const MotionSettings &settings, double czas)
         const long double kk = dampingRatio(settings.tlumienie, 1);
         theta = d.theta0 * std::exp(-(kk - std::sqrt(kk * kk - 1)) * d.omega0 * t);
     } else {
-        // Damped oscillation: omega = sqrt(omega0^2 - beta^2). Rounding must never
-        // make the radicand negative; a difference below zero means omega = 0.
-        const long double w0 = d.omega0;
+        // Damped oscillation.
         const long double b = d.beta;
-        const long double radicand = std::max(w0 * w0 - b * b, 0.0L);
-        const auto omega = static_cast<double>(std::sqrt(radicand));
-        theta = d.theta0 * std::exp(-b * t) * std::cos(omega * t);
+        theta = d.theta0 * std::exp(-b * t) * std::cos(d.omega * t);
     }
     return MotionState{static_cast<double>(theta), czas > endTime(settings, d), d.length};
 }

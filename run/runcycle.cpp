@@ -1,6 +1,6 @@
 #include "run/runcycle.h"
 
-#include "drawing/colors.h"
+#include "drawing/chartframe.h"
 
 std::string_view runStateName(RunState state)
 {
@@ -65,7 +65,7 @@ void RunCycle::tick(const MotionSettings &settings)
     rys_2();
     recordPoint(settings);
     // The step is added in extended precision and the sum kept as a double.
-    m_values.czas = static_cast<double>(static_cast<long double>(m_values.czas) + 1.0L / 18);
+    m_values.czas = nextTickTime(m_values.czas);
 }
 
 void RunCycle::rys_1(const MotionSettings &settings)
@@ -99,9 +99,7 @@ void RunCycle::recordPoint(const MotionSettings &settings)
         return;
     }
     // A free run draws with the pen the chart has.
-    const Rgb colour = m_values.przebieg == 1   ? colors::clRed
-                       : m_values.przebieg == 2 ? colors::clBlue
-                                                : m_wykres2.penColor();
+    const Rgb colour = chartframe::runColour(m_values.przebieg).value_or(m_wykres2.penColor());
     m_chartRuns.begin(settings, colour, m_values.kat);
 }
 

@@ -1,5 +1,6 @@
 #include "tools/chartcursor.h"
 
+#include "drawing/chartframe.h"
 #include "model/measurement.h"
 #include "text/catalogue.h"
 #include "text/numberformat.h"
@@ -10,27 +11,21 @@
 
 namespace chartcursor {
 
-namespace {
-constexpr double axisStart = 30;
-constexpr double pixelsPerSecond = 36;
-constexpr double axisEnd = 10;
-} // namespace
-
 int xAt(double t)
 {
-    return static_cast<int>(std::lround(axisStart + pixelsPerSecond * t));
+    return static_cast<int>(std::lround(chartframe::columnAt(t)));
 }
 
 double timeAt(double x)
 {
-    return std::clamp((x - axisStart) / pixelsPerSecond, 0.0, axisEnd);
+    return std::clamp(chartframe::timeAtColumn(x), 0.0, chartframe::axisEnd);
 }
 
 double step(double t, int ticks)
 {
     // From wherever the pointer left it, to the next tick in that direction.
-    const double tick = ticks > 0 ? std::floor(t / sampleStep + 1e-9) : std::ceil(t / sampleStep - 1e-9);
-    return std::clamp((tick + ticks) * sampleStep, 0.0, axisEnd);
+    const double tick = ticks > 0 ? std::floor(t / timeStep + 1e-9) : std::ceil(t / timeStep - 1e-9);
+    return std::clamp((tick + ticks) * timeStep, 0.0, chartframe::axisEnd);
 }
 
 std::u16string readout(const ChartRuns &runs, double t, char16_t decimalPoint)

@@ -10,7 +10,7 @@
 // never into it.
 namespace chartcursor {
 
-// The chart's time axis: x = 30 + 36 t, 0 ... 10 s.
+// The column of time t on the chart's time axis.
 int xAt(double t);
 // The time under x, in the chart's pixels (fractional on a scaled screen),
 // clamped to the axis.

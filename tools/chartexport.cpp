@@ -40,7 +40,7 @@ std::u16string table(const ChartRuns &runs, char16_t separator, std::u16string_v
     }
     sheet += lineEnd;
     for (std::size_t n = 0; n < rows; ++n) {
-        sheet += fixedText(static_cast<double>(n) * sampleStep, decimals, decimalSeparator);
+        sheet += fixedText(static_cast<double>(n) * timeStep, decimals, decimalSeparator);
         for (const ChartRun &run : runs.runs()) {
             sheet += separator;
             if (n < run.kat.size())

@@ -169,7 +169,7 @@ std::span<const double> stretchKat(const ChartRun &run, std::size_t stretch)
 
 double stretchStart(const ChartRun &run, std::size_t stretch)
 {
-    return static_cast<double>(run.stretchBegin(stretch)) * sampleStep;
+    return static_cast<double>(run.stretchBegin(stretch)) * timeStep;
 }
 
 TraceMeasurer stretchMeasurer(const ChartRun &run, std::size_t stretch)

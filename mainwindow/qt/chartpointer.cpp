@@ -1,5 +1,6 @@
 #include "mainwindow/qt/chartpointer.h"
 
+#include "drawing/chartframe.h"
 #include "mainwindow/qt/imageview.h"
 #include "tools/chartcursor.h"
 
@@ -7,10 +8,6 @@
 #include <QMouseEvent>
 
 namespace {
-
-// The lines run through the plot's frame, rows 20 to 199.
-constexpr int firstRow = 20;
-constexpr int lastRow = 199;
 
 double timeUnder(const QMouseEvent &event)
 {
@@ -106,27 +103,28 @@ void ChartPointer::mark(double t)
 void ChartPointer::show()
 {
     QRect changed;
-    const auto column = [&](int x) { return QRect(x, firstRow, 1, lastRow - firstRow + 1); };
+    const auto column = [&](int x) { return QRect(x, 0, 1, m_overlay.height()); };
     for (int x : std::as_const(m_shownColumns)) {
-        for (int y = firstRow; y <= lastRow; ++y)
+        for (int y = 0; y < m_overlay.height(); ++y)
             m_overlay.setPixel(x, y, 0);
         changed |= column(x);
     }
     m_shownColumns.clear();
-    // The marks solid, the cursor dotted over them.
-    const auto draw = [&](std::optional<double> t, int every) {
+    // The cursor's line, the marks over it, as the page draws them.
+    const auto draw = [&](std::optional<double> t, Rgb colour, bool dashed) {
         if (!t)
             return;
         const int x = chartcursor::xAt(*t);
         if (x < 0 || x >= m_overlay.width())
             return;
-        for (int y = firstRow; y <= lastRow; y += every)
-            m_overlay.setPixel(x, y, colour);
+        for (int y = 0; y < m_overlay.height(); ++y)
+            if (!dashed || chartframe::markCovers(y))
+                m_overlay.setPixel(x, y, rgb::argb(colour));
         m_shownColumns.append(x);
         changed |= column(x);
     };
-    draw(m_first, 1);
-    draw(m_second, 1);
-    draw(m_time, 2);
+    draw(m_time, colors::cursorLine, false);
+    draw(m_first, colors::cursorMark, true);
+    draw(m_second, colors::cursorMark, true);
     m_chart.showOverlay(m_overlay, changed);
 }

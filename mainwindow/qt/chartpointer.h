@@ -7,11 +7,11 @@
 
 class ImageView;
 
-// The cursor over the chart while the "Pomiary" window is open: a dotted line
-// that follows the pointer, or moves a tick per Left or Right while the chart
-// has the keyboard, and two marks set by clicks (or Space) whose interval the
+// The cursor over the chart while the "Pomiary" window is open: a line that
+// follows the pointer, or moves a tick per Left or Right while the chart has
+// the keyboard, and two marks set by clicks (or Space) whose interval the
 // window shows; a third mark starts again. Drawn as the chart's overlay, so the
-// chart's own pixels never change.
+// chart's own pixels never change; it looks as chartframe.h says, as on the page.
 class ChartPointer : public QObject {
     Q_OBJECT
 public:
@@ -23,9 +23,6 @@ public:
     std::optional<double> time() const { return m_time; }
     std::optional<double> firstMark() const { return m_first; }
     std::optional<double> secondMark() const { return m_second; }
-
-    // The colour of the lines: dark green, apart from white and the traces.
-    static constexpr QRgb colour = 0xff006400;
 
 signals:
     void changed();

@@ -1,5 +1,6 @@
 #include "tests/app/programtestmain.h"
 
+#include "drawing/colors.h"
 #include "drawing/qt/canvasimage.h"
 #include "mainwindow/qt/chartpointer.h"
 #include "mainwindow/qt/charttoolsmenu.h"
@@ -257,10 +258,13 @@ void TestChartToolsScreen::cursorOnTheScreen()
              QString::fromStdU16String(chartcursor::readout(form->runCycle().chartRuns(), t, u',')));
 
     const QImage shown = xdisplay::shownAsPainted(chart);
-    for (const int x : {102, 174})
-        QCOMPARE(shown.pixel(x, 101), ChartPointer::colour);
-    QCOMPARE(shown.pixel(246, 100), ChartPointer::colour);  // dotted: even rows
-    QCOMPARE(shown.pixel(246, 101), canvas.pixel(246, 101));
+    // The marks dashed, three rows drawn and three left out; the line solid.
+    for (const int x : {102, 174}) {
+        QCOMPARE(shown.pixel(x, 102), rgb::argb(colors::cursorMark));
+        QCOMPARE(shown.pixel(x, 105), canvas.pixel(x, 105));
+    }
+    for (const int y : {0, 101, 249})
+        QCOMPARE(shown.pixel(246, y), rgb::argb(colors::cursorLine));
     QCOMPARE(canvasImage(chart.canvas()), canvas);
 }
 

@@ -181,6 +181,11 @@ void TestChartTools::oscillationMeasured()
     compareRelative(*model.dampedPeriod, hand.period(), 1e-12);
     compareRelative(*model.decrement, hand.decrement(), 1e-12);
     compareRelative(model.beta, hand.beta, 1e-12);
+    // The model's own quantities, not derived again.
+    const DerivedQuantities derived = derivedQuantities(settings);
+    QCOMPARE(model.naturalPeriod, derived.naturalPeriod);
+    QCOMPARE(model.dampedPeriod, derived.dampedPeriod);
+    QCOMPARE(model.beta, derived.beta);
 }
 
 void TestChartTools::aperiodicMeasured_data()
@@ -339,7 +344,7 @@ void TestChartTools::settingsChangedMidRun()
         const MotionSettings &settings = steps[k].settings;
         const MeasuredStretch &stretch = measured.stretches[static_cast<std::size_t>(k)];
         QCOMPARE(stretch.settings, settings);
-        QCOMPARE(stretch.start, firstTicks[static_cast<std::size_t>(k)] * sampleStep);
+        QCOMPARE(stretch.start, firstTicks[static_cast<std::size_t>(k)] * timeStep);
         QCOMPARE(stretch.model.naturalPeriod, modelValues(settings).naturalPeriod);
         if (stretch.measured.period)
             compareRelative(*stretch.measured.period, HandWorked(settings).period(), 0.005);

@@ -1,6 +1,7 @@
 #include "tests/app/programtestmain.h"
 
 #include "app/commandline.h"
+#include "drawing/colors.h"
 #include "drawing/qt/canvasimage.h"
 #include "mainwindow/qt/captionbox.h"
 #include "mainwindow/qt/chartpointer.h"
@@ -36,6 +37,10 @@
 #include <memory>
 
 namespace {
+
+// The cursor's line and marks, as the overlay holds them.
+constexpr QRgb lineColour = rgb::argb(colors::cursorLine);
+constexpr QRgb markColour = rgb::argb(colors::cursorMark);
 
 void tick(TForm1 &form, int ticks)
 {
@@ -388,7 +393,7 @@ void TestChartToolsWindow::cursorReadsTheTraces()
         QVERIFY2(window.pointer().time() == t, move.what);
         QVERIFY2(window.readoutText() == toQString(chartcursor::readout(runs, t, u',')), move.what);
         const int x = chartcursor::xAt(t);
-        QVERIFY2(chart.overlay().pixel(x, 100) == ChartPointer::colour, move.what);
+        QVERIFY2(chart.overlay().pixel(x, 100) == lineColour, move.what);
     }
 
     sendMouse(chart, QEvent::MouseMove, QPoint(121, 100));
@@ -415,11 +420,15 @@ void TestChartToolsWindow::marksMeasureAnInterval()
     QCOMPARE(window.intervalText(),
              toQString(chartcursor::interval(chartcursor::timeAt(66), chartcursor::timeAt(138), u',')));
     QVERIFY(window.intervalText().startsWith(u"Δt = "));
-    QCOMPARE(chart.overlay().pixel(66, 21), ChartPointer::colour);
-    QCOMPARE(chart.overlay().pixel(138, 22), ChartPointer::colour);  // solid, not dotted
+    // Each mark dashed, three rows drawn and three left out; over the line
+    // where the cursor is.
+    QCOMPARE(chart.overlay().pixel(66, 2), markColour);
+    QCOMPARE(qAlpha(chart.overlay().pixel(66, 3)), 0);
+    QCOMPARE(chart.overlay().pixel(138, 6), markColour);
+    QCOMPARE(chart.overlay().pixel(138, 5), lineColour);
     sendMouse(chart, QEvent::MouseButtonPress, QPoint(200, 100), Qt::LeftButton);
     QCOMPARE(window.intervalText(), toQString(text(TextKey::IntervalHint)));
-    QCOMPARE(qAlpha(chart.overlay().pixel(66, 21)), 0);
+    QCOMPARE(qAlpha(chart.overlay().pixel(66, 2)), 0);
     QCOMPARE(window.pointer().firstMark(), chartcursor::timeAt(200));
 }
 
@@ -438,10 +447,10 @@ void TestChartToolsWindow::cursorNeverTouchesTheCanvas()
 
     const QImage shown = chart.grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage expected = canvasBefore;
-    for (int y = 20; y <= 199; ++y) {
-        expected.setPixel(100, y, ChartPointer::colour);
-        if (y % 2 == 0)
-            expected.setPixel(150, y, ChartPointer::colour);
+    for (int y = 0; y < expected.height(); ++y) {
+        if (y % 6 < 3)
+            expected.setPixel(100, y, markColour);
+        expected.setPixel(150, y, lineColour);
     }
     QCOMPARE(shown, expected);
 

@@ -26,6 +26,8 @@ private slots:
     void angle();
     void endTime_data();
     void endTime();
+    void derivedQuantities_data();
+    void derivedQuantities();
     void criticalDampingIsFiniteForEveryLength();
     void startNeverEndsARun();
 };
@@ -69,6 +71,46 @@ void TestMotionModel::angle()
     const MotionState state = evaluateMotion({D, A, T, M}, t);
     QVERIFY(std::abs(state.kat - expected) < 1e-9);
     QCOMPARE(state.length, D / 10.0);
+}
+
+void TestMotionModel::derivedQuantities_data()
+{
+    QTest::addColumn<int>("D");
+    QTest::addColumn<int>("T");
+    QTest::addColumn<int>("M");
+    QTest::addColumn<double>("beta");
+    QTest::addColumn<double>("omega");  // 0: no damped period
+
+    // Worked out by hand with g = 9.81 m/s^2.
+    const double w10 = std::sqrt(9.81);
+    const double w15 = std::sqrt(9.81 / 1.5);
+    QTest::addRow("undamped") << 10 << 0 << 0 << 0.0 << w10;
+    QTest::addRow("half damping") << 10 << 50 << 0 << 0.5 * w10 << std::sqrt(0.75) * w10;
+    QTest::addRow("critical damping") << 15 << 100 << 0 << w15 << 0.0;
+    QTest::addRow("creeping, k = 3.5") << 15 << 50 << 1 << 3.5 * w15 << 0.0;
+}
+
+// One g and one set of formulas give every quantity the program shows.
+void TestMotionModel::derivedQuantities()
+{
+    QFETCH(int, D);
+    QFETCH(int, T);
+    QFETCH(int, M);
+    QFETCH(double, beta);
+    QFETCH(double, omega);
+
+    const DerivedQuantities d = ::derivedQuantities({D, 20, T, M});
+    const double omega0 = std::sqrt(9.81 / (D / 10.0));
+    const double pi = 3.14159265358979323846;
+    QCOMPARE(d.length, D / 10.0);
+    QVERIFY(std::abs(d.omega0 - omega0) < 1e-12);
+    QVERIFY(std::abs(d.theta0 - 20 * 3.1415 / 180) < 1e-15);
+    QVERIFY(std::abs(d.beta - beta) < 1e-12);
+    QVERIFY(std::abs(d.omega - omega) < 1e-12);
+    QVERIFY(std::abs(d.naturalPeriod - 2 * pi * std::sqrt(D / 10.0 / 9.81)) < 1e-12);
+    QCOMPARE(d.dampedPeriod.has_value(), omega > 0);
+    if (omega > 0)
+        QVERIFY(std::abs(*d.dampedPeriod - 2 * pi / omega) < 1e-12);
 }
 
 void TestMotionModel::endTime_data()

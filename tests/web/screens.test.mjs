@@ -370,6 +370,42 @@ describe('the chart\'s cursor in every theme', () => {
     }
 });
 
+// The desktop draws the same cursor over its chart (tst_charttoolswindow):
+// a solid green line down the chart's whole height, and each mark dashed in
+// blue, three rows drawn and three left out from the top.
+test('the chart\'s cursor and marks as the desktop draws them', () => withPage({}, async (page) => {
+    await page.click('#Start1');
+    await page.evaluate(() => window.testClock.tick(10000));
+    await page.click('#tools_Pomiary1');
+    await page.$eval('#wykres2', (chart) => chart.scrollIntoView({ block: 'nearest' }));
+    const box = await (await page.$('#wykres2')).boundingBox();
+    assert.equal(box.width, 400);
+    const at = (column) => [box.x + column + 0.5, box.y + box.height / 2];
+    await page.mouse.click(...at(100));
+    await page.mouse.click(...at(160));
+    await page.mouse.move(...at(220));
+    await page.waitForFunction(() => document.getElementById('Pomiary_interval').textContent !== '', { timeout: 10000 });
+    const png = await viewportShot(page);
+    const columns = await page.evaluate(async (shot) => {
+        const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
+        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+        const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+        copy.drawImage(bitmap, 0, 0);
+        const canvas = document.getElementById('wykres2');
+        const chart = canvas.getBoundingClientRect();
+        const rows = (data) => Array.from({ length: data.length / 4 }, (_, i) => Array.from(data.subarray(4 * i, 4 * i + 3)).join());
+        return Object.fromEntries([100, 160, 220].map((x) => [x, {
+            own: rows(canvas.getContext('2d').getImageData(x, 0, 1, canvas.height).data),
+            shown: rows(copy.getImageData(Math.round(chart.left) + x, Math.round(chart.top), 1, canvas.height).data),
+        }]));
+    }, png);
+    const line = '0,128,0';
+    const mark = '0,80,160';
+    assert.deepEqual(columns[220].shown, columns[220].own.map(() => line), 'the line');
+    for (const x of [100, 160])
+        assert.deepEqual(columns[x].shown, columns[x].own.map((own, y) => (y % 6 < 3 ? mark : own)), `the mark at ${x}`);
+}));
+
 describe('printing', () => {
     const pdftoppm = promisify(execFile);
 

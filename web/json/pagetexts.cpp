@@ -1,5 +1,6 @@
 #include "web/json/pagetexts.h"
 
+#include "drawing/chartframe.h"
 #include "drawing/colors.h"
 #include "drawing/fontfaces.h"
 #include "help/descriptiontext.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -257,8 +259,11 @@ void writeStyle(JsonText &json)
                                        {"--clWindowText", colors::clWindowText},
                                        {"--clMaroon", colors::clMaroon},
                                        {"--clRed", colors::clRed},
-                                       {"--clWhite", colors::clWhite}})
+                                       {"--clWhite", colors::clWhite},
+                                       {"--cursorLine", colors::cursorLine},
+                                       {"--cursorMark", colors::cursorMark}})
         json.field(name, cssColour(rgb::argb(colour)));
+    json.field("--markDash", std::to_string(chartframe::markDash) + "px");
     json.endObject();
 }
 
