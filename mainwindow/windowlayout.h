@@ -33,4 +33,7 @@ inline constexpr std::array<ControlPlace, 20> form1Controls{{
 
 inline constexpr WindowLayout form1{"Form1", 632, 434, form1Controls};
 
+// Where the keyboard goes first, and where the sliders' tab order begins.
+inline constexpr std::string_view firstInput = "tlumienie";
+
 } // namespace windowlayout
