@@ -24,33 +24,30 @@ std::u16string degreesText(int value)
 
 } // namespace
 
-double lengthInMetres(const MotionSettings &settings)
-{
-    return settings.dlugosc / 10.0;
-}
-
-double amplitudeInDegrees(const MotionSettings &settings)
-{
-    return settings.wychyl;
-}
-
 double dampingRatio(const MotionSettings &settings)
 {
     return ::dampingRatio(settings.tlumienie, settings.ruch);
 }
 
-Description lengthSlider(const SettingDescriptor &setting, const MotionSettings &settings, char16_t decimalPoint)
+Description plainSlider(const SettingDescriptor &setting, const MotionSettings &settings, char16_t decimalPoint)
 {
-    const auto metres = [decimalPoint](int dlugosc) { return numberText(dlugosc / 10.0, decimalPoint); };
-    return {filledText(TextKey::LengthSliderName, {metres(settings.dlugosc)}),
-            filledText(TextKey::LengthSliderDescription,
-                       {metres(setting.minimum), metres(setting.maximum), numberText(0.1, decimalPoint)})};
+    // The number the label shows for the setting at this value, the others as they are.
+    const auto number = [&](int value) {
+        MotionSettings at = settings;
+        at.*setting.field = value;
+        return setting.shownNumber(at);
+    };
+    const double step = (number(setting.maximum) - number(setting.minimum)) / (setting.maximum - setting.minimum);
+    const auto shown = [decimalPoint](double value) { return numberText(value, decimalPoint); };
+    return {filledText(setting.accessibleName, {shown(number(setting.valueIn(settings)))}),
+            filledText(setting.accessibleDescription,
+                       {shown(number(setting.minimum)), shown(number(setting.maximum)), shown(step)})};
 }
 
 Description amplitudeSlider(const SettingDescriptor &setting, const MotionSettings &settings, char16_t)
 {
-    return {filledText(TextKey::AmplitudeSliderName, {degreesText(settings.wychyl)}),
-            filledText(TextKey::AmplitudeSliderDescription, {whole(setting.minimum), degreesText(setting.maximum)})};
+    return {filledText(setting.accessibleName, {degreesText(settings.wychyl)}),
+            filledText(setting.accessibleDescription, {whole(setting.minimum), degreesText(setting.maximum)})};
 }
 
 Description dampingSlider(const SettingDescriptor &setting, const MotionSettings &settings, char16_t decimalPoint)
@@ -59,14 +56,14 @@ Description dampingSlider(const SettingDescriptor &setting, const MotionSettings
         return numberText(::dampingRatio(tlumienie, settings.ruch), decimalPoint);
     };
     const TextKey motion = settings.ruch == 1 ? TextKey::DampingOfCreepingMotion : TextKey::DampingOfDampedMotion;
-    return {filledText(TextKey::DampingSliderName, {ratio(settings.tlumienie)}),
-            filledText(TextKey::DampingSliderDescription,
+    return {filledText(setting.accessibleName, {ratio(settings.tlumienie)}),
+            filledText(setting.accessibleDescription,
                        {text(motion), ratio(setting.minimum), ratio(setting.maximum)})};
 }
 
-Description motionChoice(const SettingDescriptor &, const MotionSettings &, char16_t)
+Description motionChoice(const SettingDescriptor &setting, const MotionSettings &, char16_t)
 {
-    return {std::u16string(text(TextKey::MotionChoiceName)), std::u16string(text(TextKey::MotionChoiceDescription))};
+    return {std::u16string(text(setting.accessibleName)), std::u16string(text(setting.accessibleDescription))};
 }
 
 } // namespace settingrules

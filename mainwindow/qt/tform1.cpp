@@ -84,24 +84,6 @@ RadioGroup *makeChoice(QWidget *parent, const SettingDescriptor &setting)
     return choice;
 }
 
-// The settings' controls in the window's tab order: the sliders round the
-// table from the first input on, then the choices.
-std::vector<std::size_t> settingsInTabOrder()
-{
-    std::size_t first = 0;
-    while (settingTable[first].control != windowlayout::firstInput)
-        ++first;
-    std::vector<std::size_t> order;
-    for (const SettingControl kind : {SettingControl::Slider, SettingControl::Choice}) {
-        for (std::size_t step = 0; step < settingCount; ++step) {
-            const std::size_t index = (first + step) % settingCount;
-            if (settingTable[index].kind == kind)
-                order.push_back(index);
-        }
-    }
-    return order;
-}
-
 // Moves a value label to a new left edge and shows its new text.
 void showValue(QLabel *label, int left, const std::u16string &text)
 {
@@ -162,7 +144,7 @@ void TForm1::createControls(QWidget *area)
             continue;
         for (const SettingCaption &caption : setting.captions)
             makeLabel(area, caption.face, caption.control, toQString(text(caption.text)));
-        m_valueLabels[index] = makeLabel(area, LabelFace::SansSerif12, setting.valueLabel.control,
+        m_valueLabels[index] = makeLabel(area, valueLabelFace, setting.valueLabel.control,
                                          toQString(valueText(setting, first, localeDecimalPoint())));
     }
 
@@ -172,7 +154,7 @@ void TForm1::createControls(QWidget *area)
 
     // Then the windowed controls, each later one above the earlier ones: the
     // choices, then the sliders.
-    const std::vector<std::size_t> tabOrder = settingsInTabOrder();
+    const auto tabOrder = windowlayout::settingsInTabOrder();
     for (const std::size_t index : tabOrder) {
         const SettingDescriptor &setting = settingTable[index];
         if (setting.kind == SettingControl::Choice)
