@@ -1,8 +1,8 @@
-// The value labels the web page asks of the program's core as the sliders
-// move, with the names screen readers give the sliders; the page only shows
-// them. Its other texts come with its script (pagetexts.h).
+// The settings block the page writes its controls' values into, and the
+// value labels it asks of the program's core as the settings change, with
+// the names screen readers give the sliders; the page only shows them. Its
+// other texts come with its script (pagetexts.h).
 
-#include "settings/sliderranges.h"
 #include "web/entrychecks.h"
 #include "web/pageanswer.h"
 #include "web/pagetexts.h"
@@ -11,25 +11,21 @@
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char *lengthValue(int dlugosc)
+// One block of settings, in the setting table's order, at their start-up
+// values; every entry point that takes settings reads them from such a block.
+EMSCRIPTEN_KEEPALIVE SettingValues *Settings_new()
 {
-    requireInRange(sliderranges::dlugosc, dlugosc);
-    return answer(pagetexts::lengthValue(dlugosc));
+    return new SettingValues(valuesOf(defaultSettings()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *amplitudeValue(int wychyl)
+// The value label of the slider in row `slider` after a change of the
+// setting in row `changed`; shownLeft: where the label is now.
+EMSCRIPTEN_KEEPALIVE const char *Settings_valueLabel(const SettingValues *values, int slider, int changed,
+                                                     int shownLeft)
 {
-    requireInRange(sliderranges::wychyl, wychyl);
-    return answer(pagetexts::amplitudeValue(wychyl));
-}
-
-// change: 0 the slider moved, 1 the motion was chosen; shownLeft: where the label is.
-EMSCRIPTEN_KEEPALIVE const char *dampingValue(int tlumienie, int ruch, int change, int shownLeft)
-{
-    requireInRange(sliderranges::tlumienie, tlumienie);
-    requireInRange(sliderranges::ruch, ruch);
-    return answer(pagetexts::dampingValue(change == 0 ? DampingChange::Slider : DampingChange::MotionChoice,
-                                          tlumienie, ruch, shownLeft));
+    const SettingDescriptor &shown = requireSlider(slider);
+    const SettingDescriptor &moved = requireSetting(changed);
+    return answer(pagetexts::valueLabel(shown, moved, checkedSettings(*values), shownLeft));
 }
 
 } // extern "C"

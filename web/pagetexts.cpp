@@ -10,7 +10,7 @@
 #include "mainwindow/windowlayout.h"
 #include "run/runcycle.h"
 #include "settings/accessibletext.h"
-#include "settings/sliderranges.h"
+#include "settings/settingtable.h"
 #include "settings/valuelabels.h"
 #include "text/catalogue.h"
 #include "text/windowtext.h"
@@ -36,12 +36,46 @@ constexpr std::u16string_view chartHint =
 
 using NamedText = std::pair<std::string_view, std::u16string_view>;
 
+void writeControlText(JsonText &json, std::string_view name, TextKey key, bool symbolFace)
+{
+    json.field(name, symbolFace ? symbolToUnicode(text(key)) : std::u16string(text(key)));
+}
+
 void writeControlTexts(JsonText &json, std::string_view name, std::span<const windowtext::ControlText> table)
 {
     json.key(name).beginObject();
     for (const windowtext::ControlText &entry : table)
-        json.field(entry.name, entry.symbolFace ? symbolToUnicode(text(entry.key)) : std::u16string(text(entry.key)));
+        writeControlText(json, entry.name, entry.key, entry.symbolFace);
     json.endObject();
+}
+
+// The sliders' captions, then the caption boxes'.
+void writeCaptions(JsonText &json)
+{
+    json.key("captions").beginObject();
+    for (const SettingDescriptor &setting : settingTable) {
+        if (setting.kind != SettingControl::Slider)
+            continue;
+        for (const SettingCaption &caption : setting.captions)
+            writeControlText(json, caption.control, caption.text, caption.face == LabelFace::Symbol15);
+    }
+    for (const windowtext::ControlText &entry : windowtext::captions())
+        writeControlText(json, entry.name, entry.key, entry.symbolFace);
+    json.endObject();
+}
+
+// A choice's caption by its id, then its items, "opcje1_0", "opcje1_1", ...
+void writeChoiceTexts(JsonText &json)
+{
+    for (const SettingDescriptor &setting : settingTable) {
+        if (setting.kind != SettingControl::Choice)
+            continue;
+        json.key("motionChoice").beginObject();
+        writeControlText(json, setting.control, setting.captions.front().text, false);
+        for (std::size_t item = 0; item < setting.items.size(); ++item)
+            writeControlText(json, std::string(setting.control) + "_" + std::to_string(item), setting.items[item], false);
+        json.endObject();
+    }
 }
 
 void writeDescription(JsonText &json, const accessibletext::Description &description)
@@ -150,8 +184,8 @@ void writeTexts(JsonText &json)
         .field("thirdStartMessage", text(TextKey::RefusedStart))
         .field("programEnded", text(TextKey::ProgramEnded))
         .field("restartProgram", text(TextKey::RestartProgram));
-    writeControlTexts(json, "captions", windowtext::captions());
-    writeControlTexts(json, "motionChoice", windowtext::motionChoice());
+    writeCaptions(json);
+    writeChoiceTexts(json);
     writeControlTexts(json, "menu", windowtext::menu());
     writeHelpTexts(json);
     writeAccessibleNames(json);
@@ -159,41 +193,67 @@ void writeTexts(JsonText &json)
     json.endObject();
 }
 
-// Each slider's range by its name, as the desktop window sets it.
+// The style sheet's class for a label's face.
+std::string_view faceClass(LabelFace face)
+{
+    switch (face) {
+    case LabelFace::Arial12: return "arial";
+    case LabelFace::SansSerif12: return "sans";
+    case LabelFace::SansSerif9: return "sans9";
+    case LabelFace::Symbol15: return "symbol15";
+    }
+    return "sans";
+}
+
+// The settings in the table's order, as the page's settings block holds
+// them (entrychecks.h): the option's name, the control's id, its kind, its
+// range, its labels' ids and faces, the value label's id and whether the
+// pendulum is drawn anew when it changes; then the rows in the tab order.
+void writeSettings(JsonText &json)
+{
+    json.key("settings").beginArray();
+    for (const SettingDescriptor &setting : settingTable) {
+        const bool slider = setting.kind == SettingControl::Slider;
+        json.beginObject()
+            .field("name", setting.name)
+            .field("control", setting.control)
+            .field("kind", std::string_view(slider ? "slider" : "choice"))
+            .field("minimum", setting.minimum)
+            .field("maximum", setting.maximum)
+            .key("captions")
+            .beginArray();
+        for (const SettingCaption &caption : slider ? setting.captions : std::span<const SettingCaption>())
+            json.beginObject().field("id", caption.control).field("face", faceClass(caption.face)).endObject();
+        json.endArray()
+            .field("valueLabel", setting.valueLabel.control)
+            .field("valueFace", faceClass(valueLabelFace))
+            .field("redrawsPendulum", setting.redrawsPendulum)
+            .endObject();
+    }
+    json.endArray().key("settingsInTabOrder").beginArray();
+    for (const std::size_t row : windowlayout::settingsInTabOrder())
+        json.value(static_cast<int>(row));
+    json.endArray();
+}
+
+// Each slider's range by its id, as the desktop window sets it.
 void writeSliderRanges(JsonText &json)
 {
     json.key("sliderRanges").beginObject();
-    for (const SliderRange &range : sliderranges::all)
-        json.key(range.name).beginObject().field("minimum", range.minimum).field("maximum", range.maximum).endObject();
+    for (const SettingDescriptor &setting : settingTable) {
+        if (setting.kind == SettingControl::Slider)
+            json.key(setting.control).beginObject().field("minimum", setting.minimum).field("maximum", setting.maximum).endObject();
+    }
     json.endObject();
 }
 
-void writeValue(JsonText &json, const ValueLabel &label, const accessibletext::Description &accessible)
+void writeValue(JsonText &json, const SettingDescriptor &slider, const SettingDescriptor *moved,
+                const MotionSettings &settings, int shownLeft)
 {
+    const ValueLabel label = valueLabel(slider, moved, settings, shownLeft, decimalPoint);
     json.beginObject().field("left", label.left).field("text", label.text).key("accessible");
-    writeDescription(json, accessible);
+    writeDescription(json, slider.describe(slider, settings, decimalPoint));
     json.endObject();
-}
-
-void writeLengthValue(JsonText &json, int dlugosc)
-{
-    constexpr SliderRange range = sliderranges::dlugosc;
-    writeValue(json, lengthLabel(dlugosc, decimalPoint),
-               accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalPoint));
-}
-
-void writeAmplitudeValue(JsonText &json, int wychyl)
-{
-    constexpr SliderRange range = sliderranges::wychyl;
-    writeValue(json, amplitudeLabel(wychyl, decimalPoint),
-               accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum));
-}
-
-void writeDampingValue(JsonText &json, DampingChange change, int tlumienie, int ruch, int shownLeft)
-{
-    constexpr SliderRange range = sliderranges::tlumienie;
-    writeValue(json, dampingLabel(change, tlumienie, ruch, shownLeft, decimalPoint),
-               accessibletext::dampingSlider(tlumienie, ruch, range.minimum, range.maximum, decimalPoint));
 }
 
 // What each run state enables, by the state's number: its name, the timer,
@@ -265,15 +325,17 @@ void writeStyle(JsonText &json)
     json.endObject();
 }
 
-// The value labels as the page first shows them, each slider at its minimum
-// and the first motion chosen.
+// The value labels as the page first shows them, by their sliders' ids, each
+// setting at its start-up value and each label at its place in the layout.
 void writeFirstValues(JsonText &json)
 {
     json.key("values").beginObject();
-    writeLengthValue(json.key("dlugosc"), sliderranges::dlugosc.minimum);
-    writeAmplitudeValue(json.key("wychyl"), sliderranges::wychyl.minimum);
-    writeDampingValue(json.key("tlumienie"), DampingChange::MotionChoice, sliderranges::tlumienie.minimum,
-                      sliderranges::ruch.minimum, windowlayout::form1.placeOf("Label4").x());
+    const MotionSettings first = defaultSettings();
+    for (const SettingDescriptor &setting : settingTable) {
+        if (setting.kind == SettingControl::Slider)
+            writeValue(json.key(setting.control), setting, nullptr, first,
+                       windowlayout::form1.placeOf(setting.valueLabel.control).x());
+    }
     json.endObject();
 }
 
@@ -284,6 +346,7 @@ std::string pageSetup()
     JsonText json;
     json.beginObject();
     writeTexts(json);
+    writeSettings(json);
     writeSliderRanges(json);
     writeFirstValues(json);
     writeRunStates(json);
@@ -295,24 +358,11 @@ std::string pageSetup()
     return json.text();
 }
 
-std::string lengthValue(int dlugosc)
+std::string valueLabel(const SettingDescriptor &slider, const SettingDescriptor &changed,
+                       const MotionSettings &settings, int shownLeft)
 {
     JsonText json;
-    writeLengthValue(json, dlugosc);
-    return json.text();
-}
-
-std::string amplitudeValue(int wychyl)
-{
-    JsonText json;
-    writeAmplitudeValue(json, wychyl);
-    return json.text();
-}
-
-std::string dampingValue(DampingChange change, int tlumienie, int ruch, int shownLeft)
-{
-    JsonText json;
-    writeDampingValue(json, change, tlumienie, ruch, shownLeft);
+    writeValue(json, slider, &changed, settings, shownLeft);
     return json.text();
 }
 

@@ -117,9 +117,9 @@ EMSCRIPTEN_KEEPALIVE const char *ChartCursor_show(PageRunCycle *page, double t, 
 }
 
 // What "Kopiuj link do ustawień" appends to the page's address.
-EMSCRIPTEN_KEEPALIVE const char *Setup_addressQuery(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE const char *Setup_addressQuery(const SettingValues *settings)
 {
-    return textAnswer(addressQuery(checkedSettings(dlugosc, wychyl, tlumienie, ruch)));
+    return textAnswer(addressQuery(checkedSettings(*settings)));
 }
 
 // Where the page writes its query, length bytes; null when it does not fit.
