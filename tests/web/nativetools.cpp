@@ -12,8 +12,8 @@
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
 #include "tools/setupoptions.h"
-#include "web/jsontext.h"
-#include "web/tooljson.h"
+#include "web/json/jsontext.h"
+#include "web/json/tooljson.h"
 
 #include <cstdio>
 #include <cstdlib>

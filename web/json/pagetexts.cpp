@@ -1,4 +1,4 @@
-#include "web/pagetexts.h"
+#include "web/json/pagetexts.h"
 
 #include "drawing/colors.h"
 #include "drawing/fontfaces.h"
@@ -16,8 +16,8 @@
 #include "text/windowtext.h"
 #include "tools/charttools.h"
 #include "tools/measurementtable.h"
-#include "web/jsontext.h"
-#include "web/startpictures.h"
+#include "web/json/jsontext.h"
+#include "web/json/startpictures.h"
 
 #include <algorithm>
 #include <span>
@@ -193,22 +193,10 @@ void writeTexts(JsonText &json)
     json.endObject();
 }
 
-// The style sheet's class for a label's face.
-std::string_view faceClass(LabelFace face)
-{
-    switch (face) {
-    case LabelFace::Arial12: return "arial";
-    case LabelFace::SansSerif12: return "sans";
-    case LabelFace::SansSerif9: return "sans9";
-    case LabelFace::Symbol15: return "symbol15";
-    }
-    return "sans";
-}
-
 // The settings in the table's order, as the page's settings block holds
 // them (entrychecks.h): the option's name, the control's id, its kind, its
-// range, its labels' ids and faces, the value label's id and whether the
-// pendulum is drawn anew when it changes; then the rows in the tab order.
+// range, the value label's id and whether the pendulum is drawn anew when it
+// changes.
 void writeSettings(JsonText &json)
 {
     json.key("settings").beginArray();
@@ -220,31 +208,11 @@ void writeSettings(JsonText &json)
             .field("kind", std::string_view(slider ? "slider" : "choice"))
             .field("minimum", setting.minimum)
             .field("maximum", setting.maximum)
-            .key("captions")
-            .beginArray();
-        for (const SettingCaption &caption : slider ? setting.captions : std::span<const SettingCaption>())
-            json.beginObject().field("id", caption.control).field("face", faceClass(caption.face)).endObject();
-        json.endArray()
             .field("valueLabel", setting.valueLabel.control)
-            .field("valueFace", faceClass(valueLabelFace))
             .field("redrawsPendulum", setting.redrawsPendulum)
             .endObject();
     }
-    json.endArray().key("settingsInTabOrder").beginArray();
-    for (const std::size_t row : windowlayout::settingsInTabOrder())
-        json.value(static_cast<int>(row));
     json.endArray();
-}
-
-// Each slider's range by its id, as the desktop window sets it.
-void writeSliderRanges(JsonText &json)
-{
-    json.key("sliderRanges").beginObject();
-    for (const SettingDescriptor &setting : settingTable) {
-        if (setting.kind == SettingControl::Slider)
-            json.key(setting.control).beginObject().field("minimum", setting.minimum).field("maximum", setting.maximum).endObject();
-    }
-    json.endObject();
 }
 
 void writeValue(JsonText &json, const SettingDescriptor &slider, const SettingDescriptor *moved,
@@ -347,7 +315,6 @@ std::string pageSetup()
     json.beginObject();
     writeTexts(json);
     writeSettings(json);
-    writeSliderRanges(json);
     writeFirstValues(json);
     writeRunStates(json);
     writeLayouts(json);

@@ -1,4 +1,4 @@
-#include "web/pageanswer.h"
+#include "web/exports/pageanswer.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "web/startpictures.h"
+#include "web/json/startpictures.h"
 
 #include "drawing/canvas.h"
 #include "run/runcycle.h"
 #include "settings/settingtable.h"
-#include "web/jsontext.h"
+#include "web/json/jsontext.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -6,12 +6,12 @@
 #include "tools/chartcursor.h"
 #include "tools/chartexport.h"
 #include "tools/measurementtable.h"
-#include "web/entrychecks.h"
-#include "web/jsontext.h"
-#include "web/pageanswer.h"
-#include "web/pagecycle.h"
-#include "web/pagetexts.h"
-#include "web/tooljson.h"
+#include "web/exports/entrychecks.h"
+#include "web/exports/pageanswer.h"
+#include "web/exports/pagecycle.h"
+#include "web/json/jsontext.h"
+#include "web/json/pagetexts.h"
+#include "web/json/tooljson.h"
 
 #include <emscripten/emscripten.h>
 

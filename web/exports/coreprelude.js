@@ -1,7 +1,7 @@
 // Runs inside the core's script before it loads its WebAssembly, which the
 // page's script carries as coreBinary, a string of one character per byte
-// (web/writesite.mjs): fetching a file would fail in a page opened from a
-// folder. Compiled and started when the page calls instantiateCore, right
+// (web/sitebuild/writesite.mjs): fetching a file would fail in a page opened
+// from a folder. Compiled and started when the page calls instantiateCore, right
 // after its first frame, synchronously, so that the core is there when the
 // call returns (a browser compiles a module this size lazily, function by
 // function as they are first called).

@@ -1,7 +1,7 @@
 // Prints the page's setup (pagetexts.h) as one line of JSON, for the build
 // to write into the page's script; run under node.
 
-#include "web/pagetexts.h"
+#include "web/json/pagetexts.h"
 
 #include <cstdio>
 

@@ -2,9 +2,9 @@
 // commands in, applies the state's enabled controls and timer, and copies what
 // the pictures changed to its canvases straight from the pictures' own pixels.
 
-#include "web/pagecycle.h"
+#include "web/exports/pagecycle.h"
 
-#include "web/entrychecks.h"
+#include "web/exports/entrychecks.h"
 
 #include <emscripten/emscripten.h>
 

@@ -1,14 +1,15 @@
 // Writes the page's two files. The script: the core's JavaScript and the
-// page's, minified together, inside one function so that neither leaves
-// globals behind, with the core's WebAssembly carried in it so that the page
-// also works opened from a folder, and the page's setup as the core prints
-// it (SETUP_JS, run under node). The page: the template with the style sheet
-// inside it, followed by the faces, colours and controls' places the setup
-// gives, so that the first frame waits for one file fewer and lays the
-// window out with no script, and with the windows' texts and controls
-// written in (web/filledpage.mjs); the style's hash goes into the page's
+// page's modules, joined from PAGE_MAIN on (joinedmodules.mjs), minified
+// together, inside one function so that neither leaves globals behind, with
+// the core's WebAssembly carried in it so that the page also works opened
+// from a folder, and the page's setup as the core prints it (SETUP_JS, run
+// under node). The page: the template with the style sheet inside it,
+// followed by the faces, colours and controls' places the setup gives, so
+// that the first frame waits for one file fewer and lays the window out with
+// no script, and with the windows' texts and controls written in
+// (filledpage.mjs); the style's hash goes into the page's
 // Content-Security-Policy, which allows that style alone.
-//   node writesite.mjs CORE_JS CORE_WASM SETUP_JS PAGE_JS TEMPLATE STYLE SITE_DIR
+//   node writesite.mjs CORE_JS CORE_WASM SETUP_JS PAGE_MAIN TEMPLATE STYLE SITE_DIR
 // Terser comes from Debian's package: run with NODE_PATH=/usr/share/nodejs.
 import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
@@ -17,12 +18,13 @@ import { createRequire } from 'node:module';
 import path from 'node:path';
 
 import { fillPage } from './filledpage.mjs';
+import { JoinError, joinedModules } from './joinedmodules.mjs';
 
 const { minify } = createRequire(import.meta.url)('terser');
 
-const [coreScript, coreBinary, setupScript, pageScript, template, styleSheet, siteDir] = process.argv.slice(2);
+const [coreScript, coreBinary, setupScript, pageMain, template, styleSheet, siteDir] = process.argv.slice(2);
 if (siteDir === undefined) {
-    console.error('usage: writesite.mjs CORE_JS CORE_WASM SETUP_JS PAGE_JS TEMPLATE STYLE SITE_DIR');
+    console.error('usage: writesite.mjs CORE_JS CORE_WASM SETUP_JS PAGE_MAIN TEMPLATE STYLE SITE_DIR');
     process.exit(2);
 }
 
@@ -32,9 +34,9 @@ function fail(message) {
 }
 
 // The WebAssembly as a string literal of one character per byte, U+0000 to
-// U+00FF, read back with charCodeAt (web/coreprelude.js). Gzipped it costs
-// little more than the bytes themselves, where base64 hides the repetitions
-// gzip would find and costs a quarter more. Only the quote, the backslash
+// U+00FF, read back with charCodeAt (web/exports/coreprelude.js). Gzipped it
+// costs little more than the bytes themselves, where base64 hides the
+// repetitions gzip would find and costs a quarter more. Only the quote, the backslash
 // and line ends need escapes.
 function byteString(bytes) {
     const escapes = { 0x27: "\\'", 0x5c: '\\\\', 0x0a: '\\n', 0x0d: '\\r' };
@@ -68,7 +70,17 @@ function layoutStyle(faces, layout) {
 // the core's functions by their names there, and minified together both keep
 // agreeing on the shorter names. The byte string stays out of the minifier,
 // which would fold it into what it knows of it.
-const code = `${await readFile(coreScript, 'utf8')}\n${await readFile(pageScript, 'utf8')}`;
+function pageScript() {
+    try {
+        return joinedModules(pageMain);
+    } catch (error) {
+        if (error instanceof JoinError)
+            fail(error.message);
+        throw error;
+    }
+}
+
+const code = `${await readFile(coreScript, 'utf8')}\n${pageScript()}`;
 const minified = await minify(code, {
     ecma: 2020,
     toplevel: true,

@@ -3,9 +3,9 @@
 // the names screen readers give the sliders; the page only shows them. Its
 // other texts come with its script (pagetexts.h).
 
-#include "web/entrychecks.h"
-#include "web/pageanswer.h"
-#include "web/pagetexts.h"
+#include "web/exports/entrychecks.h"
+#include "web/exports/pageanswer.h"
+#include "web/json/pagetexts.h"
 
 #include <emscripten/emscripten.h>
 

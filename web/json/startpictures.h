@@ -13,7 +13,7 @@ namespace startpictures {
 // 91 printable ASCII characters '#' to '~' less the backslash, so that the
 // string needs no escapes, standing for 0 to 90: a run is its symbol, then
 // its length less one in digits of base 45, the lowest first, each but the
-// last raised by 45. Read back by the page's showStart (web/oscilora.js).
+// last raised by 45. Read back by the page's showStart (web/page/pictures.js).
 void write(JsonText &json);
 
 } // namespace startpictures

@@ -1,4 +1,4 @@
-#include "web/jsontext.h"
+#include "web/json/jsontext.h"
 
 #include "text/utf8text.h"
 

@@ -1,6 +1,6 @@
-#include "web/tooljson.h"
+#include "web/json/tooljson.h"
 
-#include "web/jsontext.h"
+#include "web/json/jsontext.h"
 
 namespace tooljson {
 

@@ -1,4 +1,4 @@
-#include "web/entrychecks.h"
+#include "web/exports/entrychecks.h"
 
 #include "tools/chartcursor.h"
 

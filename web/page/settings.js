@@ -1,0 +1,88 @@
+// The main window's settings, one control for each row of the core's setting
+// table (setup.settings): the sliders with the value labels the core gives
+// as they change, and the motion choice. The page writes the controls' values
+// into the core's settings block for every call that takes the settings.
+
+import { answer } from './core.js';
+import { byId, describe } from './dom.js';
+import { RadioGroup } from './radiogroup.js';
+import { rys_1 } from './run.js';
+import { ScrollBar } from './scrollbar.js';
+import { setup } from './setup.js';
+
+// Each setting's control, by its row in the table.
+export let settingControls = [];
+let settingValues = 0;
+
+function isSlider(row) {
+    return setup.settings[row].kind === 'slider';
+}
+
+export function sliders() {
+    return settingControls.filter((control, row) => isSlider(row));
+}
+
+// The controls' values written into the core's block, for the call it is passed to.
+export function writtenSettings() {
+    const values = new Int32Array(HEAPU8.buffer, settingValues, setup.settings.length);
+    setup.settings.forEach((setting, row) => {
+        const control = settingControls[row];
+        values[row] = isSlider(row) ? control.value : setting.minimum + control.itemIndex;
+    });
+    return settingValues;
+}
+
+function moveLabel(id, shown) {
+    const label = byId(id);
+    label.textContent = shown.text;
+    label.style.left = `${shown.left}px`;
+}
+
+function describeSlider(bar, shown) {
+    describe(bar.element, shown.accessible);
+    bar.element.setAttribute('aria-valuetext', shown.text);
+}
+
+// Each value label whose text the change alters shows its new text, the
+// moved slider's label following its thumb; a label stands where it was last
+// moved, or at its place in the layout. The pendulum follows the settings it
+// is drawn with.
+function settingChanged(changed) {
+    writtenSettings();
+    setup.settings.forEach((setting, row) => {
+        if (!isSlider(row))
+            return;
+        const label = byId(setting.valueLabel);
+        const moved = label.style.left;
+        const shownLeft = moved ? parseInt(moved, 10) : setup.layout.Form1.controls[setting.valueLabel][0];
+        const shown = answer(Module._Settings_valueLabel(settingValues, row, changed, shownLeft));
+        if (row === changed || shown.text !== label.textContent) {
+            moveLabel(setting.valueLabel, shown);
+            describeSlider(settingControls[row], shown);
+        }
+    });
+    if (setup.settings[changed].redrawsPendulum)
+        rys_1();
+}
+
+// The settings given by name, each set on its control as the user would set it.
+export function setSettings(given) {
+    setup.settings.forEach((setting, row) => {
+        const control = settingControls[row];
+        const value = given[setting.name];
+        if (isSlider(row))
+            control.setValue(value);
+        else if (value - setting.minimum !== control.itemIndex)
+            control.select(value - setting.minimum);
+    });
+}
+
+export function setUpControls() {
+    settingValues = Module._Settings_new();
+    settingControls = setup.settings.map((setting, row) => {
+        const element = byId(setting.control);
+        const changed = () => settingChanged(row);
+        return isSlider(row) ? new ScrollBar(element, setting, changed)
+            : new RadioGroup(element, changed);
+    });
+}
