@@ -22,8 +22,11 @@ export function sliders() {
     return settingControls.filter((control, row) => isSlider(row));
 }
 
-// The controls' values written into the core's block, for the call it is passed to.
+// The controls' values written into the core's block, for the call it is
+// passed to; the block is made at the first call, once the core has started.
 export function writtenSettings() {
+    if (settingValues === 0)
+        settingValues = Module._Settings_new();
     const values = new Int32Array(HEAPU8.buffer, settingValues, setup.settings.length);
     setup.settings.forEach((setting, row) => {
         const control = settingControls[row];
@@ -78,7 +81,6 @@ export function setSettings(given) {
 }
 
 export function setUpControls() {
-    settingValues = Module._Settings_new();
     settingControls = setup.settings.map((setting, row) => {
         const element = byId(setting.control);
         const changed = () => settingChanged(row);
