@@ -1,60 +1,50 @@
 #include "settings/settingtexts.h"
 
+#include "settings/settingtable.h"
 #include "settings/valuelabels.h"
-#include "text/windowtext.h"
-
-#include <string_view>
+#include "text/catalogue.h"
 
 namespace settingtexts {
 
+namespace {
+
+std::u16string shown(std::string_view name, const MotionSettings &settings, char16_t decimalPoint)
+{
+    return valueText(*findSetting(name), settings, decimalPoint);
+}
+
+} // namespace
+
 std::u16string length(const MotionSettings &settings, char16_t decimalPoint)
 {
-    return lengthLabel(settings.dlugosc, decimalPoint).text;
+    return shown("dlugosc", settings, decimalPoint);
 }
 
 std::u16string amplitude(const MotionSettings &settings, char16_t decimalPoint)
 {
-    return amplitudeLabel(settings.wychyl, decimalPoint).text;
+    return shown("wychyl", settings, decimalPoint);
 }
 
 std::u16string damping(const MotionSettings &settings, char16_t decimalPoint)
 {
-    return dampingText(settings.tlumienie, settings.ruch, decimalPoint);
+    return shown("tlumienie", settings, decimalPoint);
 }
 
-std::u16string motion(const MotionSettings &settings, char16_t)
+std::u16string motion(const MotionSettings &settings, char16_t decimalPoint)
 {
-    return std::u16string(windowtext::text(settings.ruch == 1 ? "opcje1_1" : "opcje1_0"));
+    return shown("ruch", settings, decimalPoint);
 }
-
-namespace {
-
-struct Named {
-    std::u16string_view before, after;  // around the value
-    std::u16string (*text)(const MotionSettings &, char16_t);
-};
-
-constexpr Named named[] = {
-    {u"l = ", u" m", length},
-    {u"θ₀ = ", u"°", amplitude},
-    {u"β/ω₀ = ", u"", damping},
-    {u"ruch ", u"", motion},
-};
-
-} // namespace
 
 std::u16string changed(const MotionSettings &before, const MotionSettings &after, char16_t decimalPoint)
 {
     std::u16string text;
-    for (const Named &setting : named) {
-        const std::u16string value = setting.text(after, decimalPoint);
-        if (value == setting.text(before, decimalPoint))
+    for (const SettingDescriptor &setting : settingTable) {
+        const std::u16string value = valueText(setting, after, decimalPoint);
+        if (value == valueText(setting, before, decimalPoint))
             continue;
         if (!text.empty())
-            text += u", ";
-        text += setting.before;
-        text += value;
-        text += setting.after;
+            text += ::text(TextKey::ShownSeparator);
+        text += filledText(setting.shownAs, {value});
     }
     return text;
 }

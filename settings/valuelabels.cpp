@@ -1,30 +1,20 @@
 #include "settings/valuelabels.h"
 
-#include "model/motionmodel.h"
+#include "text/catalogue.h"
 #include "text/numberformat.h"
 
-ValueLabel lengthLabel(int dlugosc, char16_t decimalPoint)
+std::u16string valueText(const SettingDescriptor &setting, const MotionSettings &settings, char16_t decimalPoint)
 {
-    return {(dlugosc - 5) * 10 + 408, numberText(dlugosc / 10.0, decimalPoint)};
+    if (setting.kind == SettingControl::Choice)
+        return std::u16string(text(setting.items[static_cast<std::size_t>(setting.valueIn(settings) - setting.minimum)]));
+    return numberText(setting.shownNumber(settings), decimalPoint);
 }
 
-ValueLabel amplitudeLabel(int wychyl, char16_t decimalPoint)
+ValueLabel valueLabel(const SettingDescriptor &slider, const SettingDescriptor *moved, const MotionSettings &settings,
+                      int shownLeft, char16_t decimalPoint)
 {
-    return {(wychyl - 15) * 10 + 408, numberText(wychyl, decimalPoint)};
-}
-
-int dampingLabelLeft(int tlumienie)
-{
-    return tlumienie + 424;
-}
-
-std::u16string dampingText(int tlumienie, int ruch, char16_t decimalPoint)
-{
-    return numberText(dampingRatio(tlumienie, ruch), decimalPoint);
-}
-
-ValueLabel dampingLabel(DampingChange change, int tlumienie, int ruch, int shownLeft, char16_t decimalPoint)
-{
-    const int left = change == DampingChange::Slider ? dampingLabelLeft(tlumienie) : shownLeft;
-    return {left, dampingText(tlumienie, ruch, decimalPoint)};
+    const ValueLabelRule &rule = slider.valueLabel;
+    const int left = &slider == moved ? rule.firstLeft + (slider.valueIn(settings) - slider.minimum) * rule.pixelsPerStep
+                                         : shownLeft;
+    return {left, valueText(slider, settings, decimalPoint)};
 }

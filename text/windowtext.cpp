@@ -12,23 +12,10 @@ constexpr bool symbol = true;
 constexpr bool plain = false;
 
 constexpr std::array captionTable{
-    ControlText{"Label2", TextKey::LengthCaption, plain},
-    ControlText{"Label8", TextKey::AmplitudeCaption, plain},
-    ControlText{"Label6", TextKey::AmplitudeUnit, plain},
-    ControlText{"Label7", TextKey::DampingCaption, plain},
-    ControlText{"Label1", TextKey::DampingUnitOpen, symbol},
-    ControlText{"beta", TextKey::DampingUnitClose, symbol},
-    ControlText{"Label3", TextKey::SubscriptZero, plain},
     ControlText{"Memo1", TextKey::BetaAboveOmega, symbol},
     ControlText{"Memo2", TextKey::SubscriptZero, plain},
     ControlText{"Memo3", TextKey::BetaBelowOmega, symbol},
     ControlText{"Memo4", TextKey::SubscriptZero, plain},
-};
-
-constexpr std::array motionTable{
-    ControlText{"opcje1", TextKey::MotionCaption, plain},
-    ControlText{"opcje1_0", TextKey::MotionDamped, plain},
-    ControlText{"opcje1_1", TextKey::MotionCreeping, plain},
 };
 
 constexpr std::array menuTable{
@@ -49,11 +36,6 @@ std::span<const ControlText> captions()
     return captionTable;
 }
 
-std::span<const ControlText> motionChoice()
-{
-    return motionTable;
-}
-
 std::span<const ControlText> menu()
 {
     return menuTable;
@@ -61,7 +43,7 @@ std::span<const ControlText> menu()
 
 std::u16string_view text(std::string_view name)
 {
-    for (const std::span<const ControlText> table : {captions(), motionChoice(), menu()}) {
+    for (const std::span<const ControlText> table : {captions(), menu()}) {
         for (const ControlText &entry : table) {
             if (entry.name == name)
                 return ::text(entry.key);

@@ -15,10 +15,9 @@ struct ControlText {
     bool symbolFace;
 };
 
-// The labels and caption boxes; the value labels are in valuelabels.h.
+// The caption boxes; the settings' captions and value labels are in the
+// setting table (settings/settingtable.h).
 std::span<const ControlText> captions();
-// The radio group's caption, then its items.
-std::span<const ControlText> motionChoice();
 // The menu bar's entries, "Pomoc1" followed by the two entries under it.
 std::span<const ControlText> menu();
 

@@ -1,6 +1,7 @@
 #include "tools/setupoptions.h"
 
-#include "settings/sliderranges.h"
+#include "settings/settingtable.h"
+#include "text/catalogue.h"
 #include "text/quotedinput.h"
 #include "text/utf8text.h"
 
@@ -11,20 +12,6 @@
 namespace {
 
 enum class Source { CommandLine, Address };
-
-// A setting the controls hold, by its shared name.
-struct SettingOption {
-    SliderRange range;
-    int MotionSettings::*field;
-    std::u16string_view meaning;
-};
-
-constexpr std::array<SettingOption, 4> settingOptions{{
-    {sliderranges::dlugosc, &MotionSettings::dlugosc, u"długość wahadła w decymetrach"},
-    {sliderranges::wychyl, &MotionSettings::wychyl, u"amplituda początkowa w stopniach"},
-    {sliderranges::tlumienie, &MotionSettings::tlumienie, u"tłumienie"},
-    {sliderranges::ruch, &MotionSettings::ruch, u"0 ruch drgający tłumiony, 1 ruch pełzający"},
-}};
 
 // How a toolkit option takes its value: none, in the next word
 // ("-platform xcb"), after '=' ("-qmljsdebugger=port"), or either way.
@@ -68,35 +55,35 @@ constexpr std::string_view pomiaryName = "pomiary";
 constexpr std::string_view helpName = "help";
 constexpr std::string_view commandLineNames[] = {csvName, pomiaryName, helpName};
 
-bool isSetting(std::string_view name)
-{
-    return std::any_of(settingOptions.begin(), settingOptions.end(),
-                       [name](const SettingOption &setting) { return setting.range.name == name; });
-}
-
 bool isOwnOption(std::string_view name)
 {
-    return isSetting(name) || name == startName
+    return findSetting(name) != nullptr || name == startName
            || std::find(std::begin(commandLineNames), std::end(commandLineNames), name) != std::end(commandLineNames);
 }
 
-std::u16string text(std::string_view utf8)
+std::u16string utf16(std::string_view utf8)
 {
     return fromUtf8(utf8);
 }
 
+std::u16string whole(int value)
+{
+    return utf16(std::to_string(value));
+}
+
 std::u16string optionName(Source source, std::string_view name)
 {
-    return source == Source::CommandLine ? u"Opcja --" + text(name) : u"Parametr " + text(name) + u" w adresie";
+    return filledText(source == Source::CommandLine ? TextKey::CommandLineOptionName : TextKey::AddressParameterName,
+                      {utf16(name)});
 }
 
 // "dlugosc, wychyl, tlumienie, ruch, start": the names an address takes.
 std::u16string addressNames()
 {
     std::u16string names;
-    for (const SettingOption &option : settingOptions)
-        names += text(option.range.name) + u", ";
-    return names + text(startName);
+    for (const SettingDescriptor &setting : settingTable)
+        names += utf16(setting.name) + u", ";
+    return names + utf16(startName);
 }
 
 // "--name" as typed.
@@ -106,8 +93,6 @@ std::string withDashes(std::string_view dashes, std::string_view name)
     option.append(name);
     return option;
 }
-
-constexpr std::u16string_view seeHelp = u"Opcje programu pokazuje: oscilora --help";
 
 std::optional<int> wholeNumber(std::string_view value)
 {
@@ -130,17 +115,14 @@ public:
     {
         if (!m_result.error.empty())
             return;
-        for (const SettingOption &option : settingOptions) {
-            if (option.range.name == name) {
-                setting(option, value);
-                return;
-            }
+        if (const SettingDescriptor *named = findSetting(name)) {
+            setting(*named, value);
+            return;
         }
         if (name == startName)
             m_result.setup.start = flag(name, value);
         else if (m_source == Source::Address)
-            fail(u"Nieznany parametr " + quotedInput(name) + u" w adresie. Adres przyjmuje parametry: "
-                 + addressNames() + u".");
+            fail(filledText(TextKey::UnknownAddressParameter, {quotedInput(name), addressNames()}));
         else if (name == pomiaryName)
             m_result.setup.printMeasurements = flag(name, value);
         else if (name == helpName)
@@ -148,42 +130,42 @@ public:
         else if (name == csvName)
             csv(value);
         else
-            fail(u"Nieznana opcja " + quotedInput(withDashes("--", name)) + u". " + std::u16string(seeHelp));
+            fail(filledText(TextKey::UnknownOption, {quotedInput(withDashes("--", name))}), text(TextKey::SeeHelp));
     }
 
     // One of the program's options given with one dash, or another name with
     // one dash that is not the toolkit's.
     void singleDash(std::string_view name)
     {
-        std::u16string message = u"Nieznana opcja " + quotedInput(withDashes("-", name)) + u".";
+        std::u16string message = filledText(TextKey::UnknownOption, {quotedInput(withDashes("-", name))});
         if (isOwnOption(name))
-            message += u" Opcje programu mają dwa myślniki: --" + text(name) + u".";
-        fail(message + u" " + std::u16string(seeHelp));
+            message += filledText(TextKey::OptionTwoDashes, {utf16(name)});
+        fail(message, text(TextKey::SeeHelp));
     }
 
     // A word that is no option nor an option's value.
     void stray(std::string_view word)
     {
-        fail(u"Nieoczekiwany argument " + quotedInput(word) + u": program przyjmuje tylko opcje. "
-             + std::u16string(seeHelp));
+        fail(filledText(TextKey::StrayArgument, {quotedInput(word)}), text(TextKey::SeeHelp));
     }
 
     SetupResult result() const { return m_result; }
 
 private:
-    void setting(const SettingOption &option, std::optional<std::string_view> value)
+    void setting(const SettingDescriptor &setting, std::optional<std::string_view> value)
     {
         const std::optional<int> number = value ? wholeNumber(*value) : std::nullopt;
-        if (number && option.range.contains(*number)) {
-            m_result.setup.settings.*option.field = *number;
+        if (number && setting.contains(*number)) {
+            m_result.setup.settings.*setting.field = *number;
             return;
         }
-        std::u16string message = optionName(m_source, option.range.name) + u" przyjmuje liczbę całkowitą od "
-                                 + text(std::to_string(option.range.minimum)) + u" do "
-                                 + text(std::to_string(option.range.maximum)) + u" (" + std::u16string(option.meaning)
-                                 + u")";
-        message += value ? u", a podano " + quotedInput(*value) + u"." : u", a nie podano wartości.";
-        fail(message);
+        std::u16string message = filledText(TextKey::SettingOutOfRange,
+                                            {optionName(m_source, setting.name), whole(setting.minimum),
+                                             whole(setting.maximum), text(setting.optionMeaning)});
+        if (value)
+            fail(message + filledText(TextKey::ValueGiven, {quotedInput(*value)}));
+        else
+            fail(message, text(TextKey::ValueMissing));
     }
 
     bool flag(std::string_view name, std::optional<std::string_view> value)
@@ -192,7 +174,7 @@ private:
             return true;
         if (*value == "0")
             return false;
-        fail(optionName(m_source, name) + u" przyjmuje wartość 0 lub 1, a podano " + quotedInput(*value) + u".");
+        fail(filledText(TextKey::FlagNotZeroOrOne, {optionName(m_source, name), quotedInput(*value)}));
         return false;
     }
 
@@ -201,11 +183,12 @@ private:
         if (value && !value->empty())
             m_result.setup.csvFile = std::string(*value);
         else
-            fail(u"Opcja --csv wymaga nazwy pliku (albo „-”, by pisać na standardowe wyjście), np. --csv=dane.csv.");
+            fail(std::u16string(text(TextKey::CsvNeedsFile)));
     }
 
-    void fail(std::u16string message)
+    void fail(std::u16string message, std::u16string_view hint = {})
     {
+        message += hint;
         if (m_result.error.empty())
             m_result.error = std::move(message);
     }
@@ -243,16 +226,36 @@ std::string decoded(std::string_view part)
     return out;
 }
 
+// "  --dlugosc=D     meaning", the meaning at the usage text's second column
+// and so is each further line of it.
+std::u16string usageLine(std::string_view name, std::u16string_view value, std::u16string_view meaning)
+{
+    constexpr std::size_t meaningColumn = 18;
+    std::u16string line = u"  --";
+    line += utf16(name);
+    if (!value.empty()) {
+        line += u'=';
+        line += value;
+    }
+    line.resize(std::max(meaningColumn, line.size() + 1), u' ');
+    for (const char16_t c : meaning) {
+        line += c;
+        if (c == u'\n')
+            line.append(meaningColumn, u' ');
+    }
+    return line + u"\n";
+}
+
 std::string settingsText(const MotionSettings &settings, std::string_view before, char between)
 {
     std::string text;
-    for (const SettingOption &option : settingOptions) {
+    for (const SettingDescriptor &setting : settingTable) {
         if (!text.empty())
             text += between;
         text += before;
-        text += option.range.name;
+        text += setting.name;
         text += '=';
-        text += std::to_string(settings.*option.field);
+        text += std::to_string(setting.valueIn(settings));
     }
     return text;
 }
@@ -288,7 +291,7 @@ SetupResult parseCommandLine(const std::vector<std::string_view> &arguments)
         // "--dlugosc 8" as well as "--dlugosc=8", "--start 0" as well as "--start=0".
         if (!value && i + 1 < arguments.size()) {
             const std::string_view next = arguments[i + 1];
-            const bool needsValue = name == csvName || isSetting(name);
+            const bool needsValue = name == csvName || findSetting(name) != nullptr;
             const bool flagValue = (name == startName || name == pomiaryName) && (next == "0" || next == "1");
             if ((needsValue && !next.starts_with("--")) || flagValue)
                 value = arguments[++i];
@@ -335,20 +338,23 @@ std::string commandLine(const MotionSettings &settings)
 
 std::u16string usageText()
 {
-    return u"Użycie: oscilora [opcje]\n"
-           u"\n"
-           u"Ustawienia (jak suwaki i wybór ruchu w oknie):\n"
-           u"  --dlugosc=D     długość wahadła w decymetrach, od 5 do 15 (domyślnie 5)\n"
-           u"  --wychyl=A      amplituda początkowa w stopniach, od 15 do 25 (domyślnie 15)\n"
-           u"  --tlumienie=T   tłumienie, od 0 do 100 (domyślnie 0): stosunek β/ω₀ wynosi\n"
-           u"                  T/100 przy --ruch=0, (3T+200)/100 przy --ruch=1\n"
-           u"  --ruch=M        0 ruch drgający tłumiony, 1 ruch pełzający (domyślnie 0)\n"
-           u"  --start         od razu rozpoczyna pierwszy przebieg\n"
-           u"\n"
-           u"Bez okna:\n"
-           u"  --csv=PLIK      zapisuje przebieg z tymi ustawieniami jako CSV (PLIK „-”: na standardowe wyjście)\n"
-           u"  --pomiary       wypisuje tabelę pomiarów tego przebiegu\n"
-           u"  --help          wypisuje ten opis\n"
-           u"\n"
-           u"Przykład: oscilora --dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=0 --start\n";
+    std::u16string usage(text(TextKey::UsageHead));
+    for (const SettingDescriptor &setting : settingTable) {
+        std::u16string meaning(text(setting.optionMeaning));
+        if (setting.kind == SettingControl::Slider)
+            meaning += filledText(TextKey::UsageRange, {whole(setting.minimum), whole(setting.maximum)});
+        meaning += filledText(TextKey::UsageDefault, {whole(setting.defaultValue)});
+        if (setting.optionNote)
+            meaning += text(*setting.optionNote);
+        usage += usageLine(setting.name, text(setting.optionValue), meaning);
+    }
+    usage += usageLine(startName, {}, text(TextKey::StartOptionMeaning));
+    usage += text(TextKey::UsageWithoutWindow);
+    usage += usageLine(csvName, text(TextKey::CsvOptionValue), text(TextKey::CsvOptionMeaning));
+    usage += usageLine(pomiaryName, {}, text(TextKey::PomiaryOptionMeaning));
+    usage += usageLine(helpName, {}, text(TextKey::HelpOptionMeaning));
+    SettingValues example{};
+    for (std::size_t i = 0; i < settingCount; ++i)
+        example[i] = settingTable[i].exampleValue;
+    return usage + filledText(TextKey::UsageExample, {fromUtf8(commandLine(settingsFrom(example)))});
 }

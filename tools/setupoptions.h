@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/motionmodel.h"
+#include "settings/settingtable.h"
 
 #include <optional>
 #include <string>
@@ -8,10 +8,10 @@
 #include <vector>
 
 // Settings to share: the same names on the command line (--dlugosc=8) and in a
-// page's address (?dlugosc=8), dlugosc 5-15, wychyl 15-25, tlumienie 0-100,
-// ruch 0 or 1, and start, to start the first run at once.
+// page's address (?dlugosc=8), each setting of the setting table in its range,
+// and start, to start the first run at once.
 struct Setup {
-    MotionSettings settings{5, 15, 0, 0};  // the window's start-up settings
+    MotionSettings settings = defaultSettings();
     bool start = false;
     // Only on the command line: write the run's CSV here ("-": standard
     // output), print the measurement table; both without a window.
@@ -41,5 +41,5 @@ std::string addressQuery(const MotionSettings &settings);
 // "oscilora --dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=1".
 std::string commandLine(const MotionSettings &settings);
 
-// The usage text of --help, in Polish.
+// The usage text of --help, its settings' lines made from the setting table.
 std::u16string usageText();

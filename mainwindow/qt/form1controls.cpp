@@ -20,3 +20,12 @@ std::vector<std::pair<std::string_view, QObject *>> Form1Controls::named() const
             {"opcje1", opcje1}, {"tlumienie", tlumienie}, {"dlugosc", dlugosc}, {"wychyl", wychyl},
             {"Memo1", Memo1}, {"Memo2", Memo2}, {"Memo3", Memo3}, {"Memo4", Memo4}};
 }
+
+QWidget *Form1Controls::widget(std::string_view name) const
+{
+    for (const auto &[controlName, control] : named()) {
+        if (controlName == name)
+            return qobject_cast<QWidget *>(control);
+    }
+    return nullptr;
+}

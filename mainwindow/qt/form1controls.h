@@ -12,6 +12,7 @@ class QMenu;
 class QObject;
 class QScrollBar;
 class QTimer;
+class QWidget;
 class RadioGroup;
 
 // The main window's controls, named as in the layout. Each also carries its
@@ -31,4 +32,6 @@ struct Form1Controls {
 
     // Every control but the timer with its name.
     std::vector<std::pair<std::string_view, QObject *>> named() const;
+    // The control of that name, or null (a menu entry is no widget).
+    QWidget *widget(std::string_view name) const;
 };

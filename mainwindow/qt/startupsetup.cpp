@@ -7,11 +7,17 @@
 
 void applyStartupSetup(const Form1Controls &ui, const Setup &setup)
 {
-    ui.dlugosc->setValue(setup.settings.dlugosc);
-    ui.wychyl->setValue(setup.settings.wychyl);
-    ui.tlumienie->setValue(setup.settings.tlumienie);
-    if (ui.opcje1->itemIndex() != setup.settings.ruch)
-        ui.opcje1->item(setup.settings.ruch)->click();
+    // Through the controls, as a user's hand would: their handlers do the rest.
+    for (const SettingDescriptor &setting : settingTable) {
+        QWidget *control = ui.widget(setting.control);
+        const int value = setting.valueIn(setup.settings);
+        if (auto *choice = qobject_cast<RadioGroup *>(control)) {
+            if (choice->itemIndex() != value - setting.minimum)
+                choice->item(value - setting.minimum)->click();
+        } else {
+            qobject_cast<QScrollBar *>(control)->setValue(value);
+        }
+    }
     if (setup.start)
         ui.Start1->trigger();
 }

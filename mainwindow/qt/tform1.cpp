@@ -18,7 +18,7 @@
 #include "mainwindow/qt/valuescrollbar.h"
 #include "mainwindow/qt/windowplacement.h"
 #include "mainwindow/windowlayout.h"
-#include "settings/sliderranges.h"
+#include "settings/settingtable.h"
 #include "settings/valuelabels.h"
 #include "text/catalogue.h"
 #include "text/qt/toqstring.h"
@@ -48,13 +48,40 @@ QLabel *makeLabel(QWidget *parent, const QString &face, int pixelHeight, const Q
     return label;
 }
 
-QScrollBar *makeSlider(QWidget *parent, const SliderRange &range)
+QLabel *makeLabel(QWidget *parent, LabelFace face, std::string_view name, const QString &text)
+{
+    const QString arial = QStringLiteral("Arial");
+    const QString sansSerif = QStringLiteral("MS Sans Serif");
+    const QString symbol = QStringLiteral("Symbol");
+    QLabel *label = nullptr;
+    switch (face) {
+    case LabelFace::Arial12: label = makeLabel(parent, arial, 12, text); break;
+    case LabelFace::SansSerif12: label = makeLabel(parent, sansSerif, 12, text); break;
+    case LabelFace::SansSerif9: label = makeLabel(parent, sansSerif, 9, text); break;
+    case LabelFace::Symbol15: label = makeLabel(parent, symbol, 15, text); break;
+    }
+    label->setObjectName(toQString(name));
+    return label;
+}
+
+QScrollBar *makeSlider(QWidget *parent, const SettingDescriptor &setting)
 {
     auto *slider = new ValueScrollBar(parent);
-    slider->setRange(range.minimum, range.maximum);
+    slider->setObjectName(toQString(setting.control));
+    slider->setRange(setting.minimum, setting.maximum);
     slider->setSingleStep(1);
     slider->setPageStep(1);
     return slider;
+}
+
+RadioGroup *makeChoice(QWidget *parent, const SettingDescriptor &setting)
+{
+    QStringList items;
+    for (const TextKey item : setting.items)
+        items.append(toQString(text(item)));
+    auto *choice = new RadioGroup(toQString(text(setting.captions.front().text)), items, parent);
+    choice->setObjectName(toQString(setting.control));
+    return choice;
 }
 
 // Moves a value label to a new left edge and shows its new text.
@@ -88,6 +115,7 @@ TForm1::TForm1(QWidget *parent)
     createMenu();
     placeControls();
     m_chartTools = new ChartToolsMenu({*this, m_runCycle, *ui.wykres2, m_chartChanges, [this] { return settings(); }});
+    describeSettings();
     describeForScreenReaders(ui);
     ThroughImageEffect::installOnShallowScreen(area);
     ThroughImageEffect::installOnShallowScreen(menuBar());
@@ -100,52 +128,63 @@ TForm1::TForm1(QWidget *parent)
 
     setFixedSize(windowlayout::form1.clientWidth, windowlayout::form1.clientHeight + menuBar()->sizeHint().height());
     // Where the keyboard goes when the window is activated: where the tab order begins.
-    ui.tlumienie->setFocus();
+    firstInput()->setFocus();
     FormCreate();
 }
 
 void TForm1::createControls(QWidget *area)
 {
-    const QString arial = QStringLiteral("Arial");
-    const QString sansSerif = QStringLiteral("MS Sans Serif");
-    const QString symbol = QStringLiteral("Symbol");
-
-    // Labels and pictures lie below the other controls: create them first.
-    ui.Label2 = makeLabel(area, arial, 12, caption("Label2"));
-    // The value labels start with the sliders' first values at their design places.
-    const QString firstLength = toQString(lengthLabel(sliderranges::dlugosc.minimum, localeDecimalPoint()).text);
-    const QString firstAmplitude = toQString(amplitudeLabel(sliderranges::wychyl.minimum, localeDecimalPoint()).text);
-    const QString firstDamping = toQString(dampingText(sliderranges::tlumienie.minimum, 0, localeDecimalPoint()));
-    ui.lwah = makeLabel(area, sansSerif, 12, firstLength);
-    ui.Label8 = makeLabel(area, arial, 12, caption("Label8"));
-    ui.Label6 = makeLabel(area, sansSerif, 12, caption("Label6"));
-    ui.theta = makeLabel(area, sansSerif, 12, firstAmplitude);
-    ui.Label7 = makeLabel(area, arial, 12, caption("Label7"));
-    ui.Label1 = makeLabel(area, symbol, 15, caption("Label1"));
-    ui.beta = makeLabel(area, symbol, 15, caption("beta"));
-    ui.Label3 = makeLabel(area, sansSerif, 9, caption("Label3"));
-    ui.Label4 = makeLabel(area, sansSerif, 12, firstDamping);
+    // Labels and pictures lie below the other controls: create them first,
+    // each slider's captions, then its value label with the slider's first
+    // value, at its design place.
+    const MotionSettings first = defaultSettings();
+    for (std::size_t index = 0; index < settingCount; ++index) {
+        const SettingDescriptor &setting = settingTable[index];
+        if (setting.kind != SettingControl::Slider)
+            continue;
+        for (const SettingCaption &caption : setting.captions)
+            makeLabel(area, caption.face, caption.control, toQString(text(caption.text)));
+        m_valueLabels[index] = makeLabel(area, valueLabelFace, setting.valueLabel.control,
+                                         toQString(valueText(setting, first, localeDecimalPoint())));
+    }
 
     ui.wykres1 = new ImageView(m_runCycle.wykres1(), area);
     ui.wykres2 = new ImageView(m_runCycle.wykres2(), area);
     ui.wykres2->setAccessibleRole(QAccessible::Chart);
 
-    // Then the windowed controls, each later one above the earlier ones.
-    ui.opcje1 = new RadioGroup(caption("opcje1"), {caption("opcje1_0"), caption("opcje1_1")}, area);
-    ui.tlumienie = makeSlider(area, sliderranges::tlumienie);
-    ui.dlugosc = makeSlider(area, sliderranges::dlugosc);
-    ui.wychyl = makeSlider(area, sliderranges::wychyl);
+    // Then the windowed controls, each later one above the earlier ones: the
+    // choices, then the sliders.
+    const auto tabOrder = windowlayout::settingsInTabOrder();
+    for (const std::size_t index : tabOrder) {
+        const SettingDescriptor &setting = settingTable[index];
+        if (setting.kind == SettingControl::Choice)
+            m_settingControls[index] = makeChoice(area, setting);
+    }
+    for (const std::size_t index : tabOrder) {
+        const SettingDescriptor &setting = settingTable[index];
+        if (setting.kind == SettingControl::Slider)
+            m_settingControls[index] = makeSlider(area, setting);
+    }
+    nameSettingControls(area);
 
     createCaptions(area);
 
-    QWidget::setTabOrder(ui.tlumienie, ui.dlugosc);
-    QWidget::setTabOrder(ui.dlugosc, ui.wychyl);
-    QWidget::setTabOrder(ui.wychyl, ui.opcje1->item(0));
-    QWidget::setTabOrder(ui.opcje1->item(0), ui.opcje1->item(1));
-    QWidget::setTabOrder(ui.opcje1->item(1), ui.Memo1);
-    QWidget::setTabOrder(ui.Memo1, ui.Memo2);
-    QWidget::setTabOrder(ui.Memo2, ui.Memo3);
-    QWidget::setTabOrder(ui.Memo3, ui.Memo4);
+    QWidget *previous = nullptr;
+    const auto follows = [&previous](QWidget *next) {
+        if (previous != nullptr)
+            QWidget::setTabOrder(previous, next);
+        previous = next;
+    };
+    for (const std::size_t index : tabOrder) {
+        if (auto *choice = qobject_cast<RadioGroup *>(m_settingControls[index])) {
+            for (int item = 0; item <= settingTable[index].maximum - settingTable[index].minimum; ++item)
+                follows(choice->item(item));
+        } else {
+            follows(m_settingControls[index]);
+        }
+    }
+    for (QWidget *caption : {ui.Memo1, ui.Memo2, ui.Memo3, ui.Memo4})
+        follows(caption);
     // Tab and a click give the chart the keyboard, for its menu and its cursor.
     // Last in the tab order, as it is read: after the caption boxes. Created
     // before the inputs, the chart would already follow the last caption box
@@ -155,10 +194,36 @@ void TForm1::createControls(QWidget *area)
     QWidget::setTabOrder(ui.tlumienie, ui.wykres2);
     QWidget::setTabOrder(ui.Memo4, ui.wykres2);
 
-    connect(ui.dlugosc, &QScrollBar::valueChanged, this, &TForm1::dlugoscChange);
-    connect(ui.wychyl, &QScrollBar::valueChanged, this, &TForm1::wychylChange);
-    connect(ui.tlumienie, &QScrollBar::valueChanged, this, &TForm1::tlumienieChange);
-    connect(ui.opcje1, &RadioGroup::clicked, this, &TForm1::opcje1Click);
+    for (std::size_t index = 0; index < settingCount; ++index) {
+        const SettingDescriptor &setting = settingTable[index];
+        const auto changed = [this, &setting] { settingChanged(setting); };
+        if (auto *choice = qobject_cast<RadioGroup *>(m_settingControls[index]))
+            connect(choice, &RadioGroup::clicked, this, changed);
+        else
+            connect(static_cast<QScrollBar *>(m_settingControls[index]), &QScrollBar::valueChanged, this, changed);
+    }
+}
+
+// The controls the tests and the window's helpers reach by name.
+void TForm1::nameSettingControls(QWidget *area)
+{
+    const auto named = [area](std::string_view name) {
+        return area->findChild<QWidget *>(toQString(name), Qt::FindDirectChildrenOnly);
+    };
+    ui.Label2 = static_cast<QLabel *>(named("Label2"));
+    ui.lwah = static_cast<QLabel *>(named("lwah"));
+    ui.Label8 = static_cast<QLabel *>(named("Label8"));
+    ui.Label6 = static_cast<QLabel *>(named("Label6"));
+    ui.theta = static_cast<QLabel *>(named("theta"));
+    ui.Label7 = static_cast<QLabel *>(named("Label7"));
+    ui.Label1 = static_cast<QLabel *>(named("Label1"));
+    ui.beta = static_cast<QLabel *>(named("beta"));
+    ui.Label3 = static_cast<QLabel *>(named("Label3"));
+    ui.Label4 = static_cast<QLabel *>(named("Label4"));
+    ui.opcje1 = static_cast<RadioGroup *>(named("opcje1"));
+    ui.tlumienie = static_cast<QScrollBar *>(named("tlumienie"));
+    ui.dlugosc = static_cast<QScrollBar *>(named("dlugosc"));
+    ui.wychyl = static_cast<QScrollBar *>(named("wychyl"));
 }
 
 void TForm1::createCaptions(QWidget *area)
@@ -203,6 +268,16 @@ void TForm1::placeControls()
     }
 }
 
+void TForm1::describeSettings()
+{
+    const MotionSettings now = settings();
+    for (std::size_t index = 0; index < settingCount; ++index) {
+        const SettingDescriptor &setting = settingTable[index];
+        if (setting.kind == SettingControl::Slider)
+            describeControl(*m_settingControls[index], setting.describe(setting, now, localeDecimalPoint()));
+    }
+}
+
 void TForm1::FormCreate()
 {
     placeOnScreen(*this);
@@ -213,41 +288,40 @@ void TForm1::FormCreate()
 
 MotionSettings TForm1::settings() const
 {
-    return MotionSettings{ui.dlugosc->value(), ui.wychyl->value(), ui.tlumienie->value(), ui.opcje1->itemIndex()};
-}
-
-void TForm1::dlugoscChange()
-{
-    const ValueLabel shown = lengthLabel(ui.dlugosc->value(), localeDecimalPoint());
-    showValue(ui.lwah, shown.left, shown.text);
-    describeLengthSlider(*ui.dlugosc);
-    rys_1();
-}
-
-void TForm1::wychylChange()
-{
-    const ValueLabel shown = amplitudeLabel(ui.wychyl->value(), localeDecimalPoint());
-    showValue(ui.theta, shown.left, shown.text);
-    describeAmplitudeSlider(*ui.wychyl);
-    rys_1();
-}
-
-void TForm1::tlumienieChange()
-{
-    showDamping(DampingChange::Slider);
+    MotionSettings settings{};
+    for (std::size_t index = 0; index < settingCount; ++index) {
+        QWidget *control = m_settingControls[index];
+        const auto *choice = qobject_cast<const RadioGroup *>(control);
+        settings.*settingTable[index].field = choice != nullptr ? choice->itemIndex() + settingTable[index].minimum
+                                                                : static_cast<QScrollBar *>(control)->value();
+    }
+    return settings;
 }
 
 void TForm1::opcje1Click()
 {
-    showDamping(DampingChange::MotionChoice);
+    settingChanged(*findSetting("ruch"));
 }
 
-void TForm1::showDamping(DampingChange change)
+// Each value label whose text the change alters shows its new text, the
+// changed slider's label moving with its thumb; the pendulum follows the
+// settings it is drawn with.
+void TForm1::settingChanged(const SettingDescriptor &changed)
 {
-    const int M = ui.opcje1->itemIndex();
-    const ValueLabel shown = dampingLabel(change, ui.tlumienie->value(), M, ui.Label4->x(), localeDecimalPoint());
-    showValue(ui.Label4, shown.left, shown.text);
-    describeDampingSlider(*ui.tlumienie, M);
+    const MotionSettings now = settings();
+    for (std::size_t index = 0; index < settingCount; ++index) {
+        const SettingDescriptor &setting = settingTable[index];
+        QLabel *label = m_valueLabels[index];
+        if (label == nullptr)
+            continue;
+        const ValueLabel shown = valueLabel(setting, &changed, now, label->x(), localeDecimalPoint());
+        if (&setting == &changed || label->text() != QString::fromStdU16String(shown.text)) {
+            showValue(label, shown.left, shown.text);
+            describeControl(*m_settingControls[index], setting.describe(setting, now, localeDecimalPoint()));
+        }
+    }
+    if (changed.redrawsPendulum)
+        rys_1();
 }
 
 void TForm1::applyRunState()
@@ -298,9 +372,14 @@ void TForm1::setInputsEnabled(bool enabled)
         inputAfterRun()->setFocus();
 }
 
+QWidget *TForm1::firstInput() const
+{
+    return centralWidget()->findChild<QWidget *>(toQString(windowlayout::firstInput), Qt::FindDirectChildrenOnly);
+}
+
 QWidget *TForm1::inputAfterRun() const
 {
-    return inputBeforeRun ? inputBeforeRun.get() : ui.tlumienie;
+    return inputBeforeRun ? inputBeforeRun.get() : firstInput();
 }
 
 // The window itself holds the keyboard only while a run has the inputs

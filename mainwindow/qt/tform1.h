@@ -3,10 +3,12 @@
 #include "mainwindow/qt/chartsubject.h"
 #include "mainwindow/qt/form1controls.h"
 #include "run/runcycle.h"
-#include "settings/valuelabels.h"
+#include "settings/settingtable.h"
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include <array>
 
 class ChartToolsMenu;
 
@@ -27,9 +29,6 @@ public:
     ChartToolsMenu &chartTools() const { return *m_chartTools; }
 
     // Event handlers
-    void dlugoscChange();
-    void wychylChange();
-    void tlumienieChange();
     void opcje1Click();
     void Start1Click();
     void Wyczy1Click();
@@ -52,9 +51,13 @@ private:
     RunCycle m_runCycle;
     Controls ui{};
     ChartChanges m_chartChanges;
+    // Each setting's control and value label (none for a choice), by its row in the setting table.
+    std::array<QWidget *, settingCount> m_settingControls{};
+    std::array<QLabel *, settingCount> m_valueLabels{};
     ChartToolsMenu *m_chartTools = nullptr;
 
     void createControls(QWidget *area);
+    void nameSettingControls(QWidget *area);
     void createCaptions(QWidget *area);
     void createMenu();
     // Names every control and puts it at its place in the layout.
@@ -63,10 +66,12 @@ private:
     // when the state has changed.
     void applyRunState();
     void setInputsEnabled(bool enabled);
+    QWidget *firstInput() const;
     // Where the keyboard goes when a run no longer keeps it on the window.
     QWidget *inputAfterRun() const;
-    // beta / omega0 on Label4 after a change of the damping or of the motion choice.
-    void showDamping(DampingChange change);
+    // The value labels, the pendulum and the sliders' descriptions after a change of a setting.
+    void settingChanged(const SettingDescriptor &changed);
+    void describeSettings();
     void FormCreate();
 
     // The state whose enabled controls the window shows: all enabled, timer off.

@@ -139,6 +139,7 @@ private slots:
     void addressQuery_data();
     void addressQuery();
     void settingsToShare();
+    void usageText();
     void texts();
 };
 
@@ -733,6 +734,29 @@ void TestChartTools::settingsToShare()
     QVERIFY(fromCommand.error.empty());
     QCOMPARE(fromCommand.setup.settings.ruch, 1);
     QCOMPARE(fromCommand.setup.settings.dlugosc, 8);
+}
+
+// --help's lines, made from the setting table, as the program has always printed them.
+void TestChartTools::usageText()
+{
+    const std::u16string expected =
+        u"Użycie: oscilora [opcje]\n"
+        u"\n"
+        u"Ustawienia (jak suwaki i wybór ruchu w oknie):\n"
+        u"  --dlugosc=D     długość wahadła w decymetrach, od 5 do 15 (domyślnie 5)\n"
+        u"  --wychyl=A      amplituda początkowa w stopniach, od 15 do 25 (domyślnie 15)\n"
+        u"  --tlumienie=T   tłumienie, od 0 do 100 (domyślnie 0): stosunek β/ω₀ wynosi\n"
+        u"                  T/100 przy --ruch=0, (3T+200)/100 przy --ruch=1\n"
+        u"  --ruch=M        0 ruch drgający tłumiony, 1 ruch pełzający (domyślnie 0)\n"
+        u"  --start         od razu rozpoczyna pierwszy przebieg\n"
+        u"\n"
+        u"Bez okna:\n"
+        u"  --csv=PLIK      zapisuje przebieg z tymi ustawieniami jako CSV (PLIK „-”: na standardowe wyjście)\n"
+        u"  --pomiary       wypisuje tabelę pomiarów tego przebiegu\n"
+        u"  --help          wypisuje ten opis\n"
+        u"\n"
+        u"Przykład: oscilora --dlugosc=8 --wychyl=20 --tlumienie=30 --ruch=0 --start\n";
+    QCOMPARE(QString::fromStdU16String(::usageText()), QString::fromStdU16String(expected));
 }
 
 void TestChartTools::texts()

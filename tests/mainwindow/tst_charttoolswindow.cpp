@@ -11,7 +11,7 @@
 #include "mainwindow/qt/radiogroup.h"
 #include "mainwindow/qt/startupsetup.h"
 #include "mainwindow/qt/tform1.h"
-#include "settings/sliderranges.h"
+#include "settings/settingtable.h"
 #include "text/catalogue.h"
 #include "text/qt/toqstring.h"
 #include "tools/chartcursor.h"
@@ -754,8 +754,8 @@ void TestChartToolsWindow::toolsTakeNoMainWindow()
     RunCycle cycle;
     ImageView chart(cycle.wykres2(), &window);
     ChartChanges changes;
-    const MotionSettings settings{sliderranges::dlugosc.minimum + 7, sliderranges::wychyl.maximum,
-                                  sliderranges::tlumienie.minimum + 3, 1};
+    const MotionSettings settings{findSetting("dlugosc")->minimum + 7, findSetting("wychyl")->maximum,
+                                  findSetting("tlumienie")->minimum + 3, 1};
     ChartToolsMenu tools({window, cycle, chart, changes, [&] { return settings; }});
     tools.run(ChartTool::Measurements);
     const TextTableView &table = tools.measurementsWindow()->table();

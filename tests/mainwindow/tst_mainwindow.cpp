@@ -331,7 +331,8 @@ void TestMainWindow::dampingLabel()
     QFETCH(int, tlumienie);
     QFETCH(int, ruch);
     QFETCH(QString, text);
-    QCOMPARE(QString::fromStdU16String(dampingText(tlumienie, ruch, u',')), text);
+    const MotionSettings settings{5, 15, tlumienie, ruch};
+    QCOMPARE(QString::fromStdU16String(valueText(*findSetting("tlumienie"), settings, u',')), text);
 }
 
 void TestMainWindow::valueLabelsFollowSliders_data()

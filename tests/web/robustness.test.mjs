@@ -268,25 +268,35 @@ describe('the core to other scripts', () => {
 
     test('entry points refuse values the controls cannot hold', () => withPage({ init: catchCore }, async (page) => {
         // A run cycle's entries take the cycle first: the calls name it "cycle";
-        // "NaN" stands for the number, which arrives as null otherwise.
+        // "NaN" stands for the number, which arrives as null otherwise; an
+        // array stands for a block of settings holding its values, in the
+        // order dlugosc, wychyl, tlumienie, ruch.
         const calls = [
-            ['RunCycle_rys_1', 'cycle', 0, 15, 0, 0], ['RunCycle_rys_1', 'cycle', 16, 15, 0, 0],
-            ['RunCycle_rys_1', 'cycle', 5, 14, 0, 0], ['RunCycle_rys_1', 'cycle', 5, 26, 0, 0],
-            ['RunCycle_rys_1', 'cycle', 5, 15, -1, 0], ['RunCycle_rys_1', 'cycle', 5, 15, 101, 0],
-            ['RunCycle_rys_1', 'cycle', 5, 15, 0, 2], ['RunCycle_rys_1', 'cycle', 5, 15, 0, -1],
-            ['RunCycle_rys_1', 'cycle', 'x', 15, 0, 0], ['RunCycle_clear', 'cycle', 4, 15, 0, 0],
-            ['RunCycle_clear', 'cycle', 5, 15, 0, 7], ['RunCycle_tick', 'cycle', 5, 99, 0, 0],
-            ['lengthValue', 16], ['amplitudeValue', 14], ['dampingValue', 101, 0, 0, 418], ['dampingValue', 0, 2, 0, 418],
-            ['Setup_addressQuery', 5, 26, 0, 0], ['ChartCursor_step', 10.5, 1], ['ChartCursor_step', 'NaN', -1],
+            ['RunCycle_rys_1', 'cycle', [0, 15, 0, 0]], ['RunCycle_rys_1', 'cycle', [16, 15, 0, 0]],
+            ['RunCycle_rys_1', 'cycle', [5, 14, 0, 0]], ['RunCycle_rys_1', 'cycle', [5, 26, 0, 0]],
+            ['RunCycle_rys_1', 'cycle', [5, 15, -1, 0]], ['RunCycle_rys_1', 'cycle', [5, 15, 101, 0]],
+            ['RunCycle_rys_1', 'cycle', [5, 15, 0, 2]], ['RunCycle_rys_1', 'cycle', [5, 15, 0, -1]],
+            ['RunCycle_clear', 'cycle', [4, 15, 0, 0]], ['RunCycle_clear', 'cycle', [5, 15, 0, 7]],
+            ['RunCycle_tick', 'cycle', [5, 99, 0, 0]],
+            ['Settings_valueLabel', [16, 15, 0, 0], 0, 0, 408], ['Settings_valueLabel', [5, 14, 0, 0], 1, 1, 408],
+            ['Settings_valueLabel', [5, 15, 101, 0], 2, 2, 418], ['Settings_valueLabel', [5, 15, 0, 2], 2, 3, 418],
+            ['Settings_valueLabel', [5, 15, 0, 0], 3, 3, 0], ['Settings_valueLabel', [5, 15, 0, 0], 4, 0, 0],
+            ['Settings_valueLabel', [5, 15, 0, 0], 0, -1, 408],
+            ['Setup_addressQuery', [5, 26, 0, 0]], ['ChartCursor_step', 10.5, 1], ['ChartCursor_step', 'NaN', -1],
             ['ChartCursor_show', 'cycle', -1, 0, 0, 0], ['ChartCursor_show', 'cycle', 1, 2, 'NaN', 0],
         ];
         const outcomes = await page.evaluate((list) => {
             const core = window.caughtCore;
             const cycle = core._RunCycle_new();
             core._RunCycle_takeChanges(cycle);
+            const settings = (values) => {
+                const block = core._Settings_new();
+                new Int32Array(core.HEAPU8.buffer, block, values.length).set(values);
+                return block;
+            };
             return list.map(([name, ...args]) => {
                 try {
-                    core[`_${name}`](...args.map((arg) => ({ cycle, NaN }[arg] ?? arg)));
+                    core[`_${name}`](...args.map((arg) => (Array.isArray(arg) ? settings(arg) : { cycle, NaN }[arg] ?? arg)));
                     return `${name}: no error`;
                 } catch (error) {
                     return `${name}: ${error.constructor.name}, drawn ${Boolean(core._RunCycle_takeChanges(cycle))}`;
@@ -298,10 +308,12 @@ describe('the core to other scripts', () => {
         assert.equal(await page.evaluate(() => {
             const core = window.caughtCore;
             const cycle = core._RunCycle_new();
+            const block = core._Settings_new();
+            new Int32Array(core.HEAPU8.buffer, block, 4).set([5, 15, 0, 2]);
             let refused = 0;
             for (let i = 0; i < 1000000; ++i) {
                 try {
-                    core._RunCycle_rys_1(cycle, 5, 15, 0, 2);
+                    core._RunCycle_rys_1(cycle, block);
                 } catch {
                     ++refused;
                 }

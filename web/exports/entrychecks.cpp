@@ -31,12 +31,38 @@ void abandonStack()
 
 } // namespace
 
-void requireInRange(const SliderRange &range, int value)
+void requireInRange(const SettingDescriptor &setting, int value)
 {
-    if (range.contains(value))
+    if (setting.contains(value))
         return;
     abandonStack();
-    throwRangeError(range.name.data(), static_cast<int>(range.name.size()), value, range.minimum, range.maximum);
+    throwRangeError(setting.name.data(), static_cast<int>(setting.name.size()), value, setting.minimum,
+                    setting.maximum);
+}
+
+namespace {
+
+const SettingDescriptor &requireRow(std::string_view name, int index, bool sliderOnly)
+{
+    const int last = static_cast<int>(settingCount) - 1;
+    if (index < 0 || index > last
+        || (sliderOnly && settingTable[static_cast<std::size_t>(index)].kind != SettingControl::Slider)) {
+        abandonStack();
+        throwRangeError(name.data(), static_cast<int>(name.size()), index, 0, last);
+    }
+    return settingTable[static_cast<std::size_t>(index)];
+}
+
+} // namespace
+
+const SettingDescriptor &requireSetting(int index)
+{
+    return requireRow("setting", index, false);
+}
+
+const SettingDescriptor &requireSlider(int index)
+{
+    return requireRow("slider", index, true);
 }
 
 void requireOnAxis(double t)
@@ -50,11 +76,9 @@ void requireOnAxis(double t)
     throwTimeError(t, start, end);
 }
 
-MotionSettings checkedSettings(int dlugosc, int wychyl, int tlumienie, int ruch)
+MotionSettings checkedSettings(const SettingValues &values)
 {
-    requireInRange(sliderranges::dlugosc, dlugosc);
-    requireInRange(sliderranges::wychyl, wychyl);
-    requireInRange(sliderranges::tlumienie, tlumienie);
-    requireInRange(sliderranges::ruch, ruch);
-    return MotionSettings{dlugosc, wychyl, tlumienie, ruch};
+    for (std::size_t i = 0; i < settingCount; ++i)
+        requireInRange(settingTable[i], values[i]);
+    return settingsFrom(values);
 }

@@ -5,9 +5,11 @@
 // RangeError to the script for a value the window's controls cannot hold
 // (entrychecks.h). An answer named "JSON" is the address of a JSON text in
 // UTF-8 ending with a NUL, valid until the next call (pageanswer.h).
-// The settings come as the controls hold them: dlugosc, wychyl and
-// tlumienie the sliders' values, ruch the motion chosen (0 the damped
-// swing, 1 the creeping motion).
+// The settings come as one block the page writes the controls' values into,
+// in the setting table's order (settings/settingtable.h): the sliders'
+// values, then the motion chosen (0 the damped swing, 1 the creeping motion).
+
+#include "settings/settingtable.h"
 
 struct PageRunCycle;
 struct ShownPicture;
@@ -28,26 +30,27 @@ bool RunCycle_takeChanges(PageRunCycle *page);
 int RunCycle_state(PageRunCycle *page);
 // "Start": false when a third trace is refused.
 bool RunCycle_start(PageRunCycle *page);
-void RunCycle_clear(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch);
+void RunCycle_clear(PageRunCycle *page, const SettingValues *settings);
 void RunCycle_pause(PageRunCycle *page);
 void RunCycle_resume(PageRunCycle *page);
 // One tick: true when it changed the state (the run ended), so that the page
 // looks at the enabled controls only then.
-bool RunCycle_tick(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch);
+bool RunCycle_tick(PageRunCycle *page, const SettingValues *settings);
 // The pendulum at the current time, with a new length or amplitude.
-void RunCycle_rys_1(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch);
+void RunCycle_rys_1(PageRunCycle *page, const SettingValues *settings);
 // The empty chart.
 void RunCycle_rys_tlo(PageRunCycle *page);
 
-// ---- The value labels (pagemodule.cpp) --------------------------------------
+// ---- The settings and their value labels (pagemodule.cpp) -------------------
 
-// JSON {"left", "text", "accessible": {"name", "description"}}: the label's
-// left edge and text, and what screen readers say of the slider.
-const char *lengthValue(int dlugosc);
-const char *amplitudeValue(int wychyl);
-// The same for the damping, after a change of the slider (change 0) or of
-// the motion choice (change 1), with the label now at shownLeft.
-const char *dampingValue(int tlumienie, int ruch, int change, int shownLeft);
+// One block of settings at their start-up values; the page keeps it and
+// writes its controls' values into it before each call that takes settings.
+SettingValues *Settings_new();
+// JSON {"left", "text", "accessible": {"name", "description"}}: the value
+// label of the slider in row `slider` after a change of the setting in row
+// `changed`, its left edge (now at shownLeft) and text, and what screen
+// readers say of the slider.
+const char *Settings_valueLabel(const SettingValues *settings, int slider, int changed, int shownLeft);
 
 // ---- The teacher's tools (pagetools.cpp) ------------------------------------
 
@@ -73,7 +76,7 @@ double ChartCursor_step(double t, int ticks);
 // JSON {"x", "readout", "marks": [x...], "interval"}, x in the chart's columns.
 const char *ChartCursor_show(PageRunCycle *page, double t, int marks, double first, double second);
 // JSON string: what "Kopiuj link do ustawień" appends to the page's address.
-const char *Setup_addressQuery(int dlugosc, int wychyl, int tlumienie, int ruch);
+const char *Setup_addressQuery(const SettingValues *settings);
 // Where the page writes its address's query, length bytes of UTF-8; null
 // when it does not fit.
 char *Setup_queryBuffer(int length);

@@ -56,9 +56,9 @@ EMSCRIPTEN_KEEPALIVE bool RunCycle_start(PageRunCycle *page)
     return page->cycle.start() != StartOutcome::Refused;
 }
 
-EMSCRIPTEN_KEEPALIVE void RunCycle_clear(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE void RunCycle_clear(PageRunCycle *page, const SettingValues *settings)
 {
-    page->cycle.clear(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
+    page->cycle.clear(checkedSettings(*settings));
 }
 
 EMSCRIPTEN_KEEPALIVE void RunCycle_pause(PageRunCycle *page)
@@ -71,17 +71,17 @@ EMSCRIPTEN_KEEPALIVE void RunCycle_resume(PageRunCycle *page)
     page->cycle.resume();
 }
 
-EMSCRIPTEN_KEEPALIVE bool RunCycle_tick(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE bool RunCycle_tick(PageRunCycle *page, const SettingValues *values)
 {
-    const MotionSettings settings = checkedSettings(dlugosc, wychyl, tlumienie, ruch);
+    const MotionSettings settings = checkedSettings(*values);
     const RunState before = page->cycle.state();
     page->cycle.tick(settings);
     return page->cycle.state() != before;
 }
 
-EMSCRIPTEN_KEEPALIVE void RunCycle_rys_1(PageRunCycle *page, int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE void RunCycle_rys_1(PageRunCycle *page, const SettingValues *settings)
 {
-    page->cycle.rys_1(checkedSettings(dlugosc, wychyl, tlumienie, ruch));
+    page->cycle.rys_1(checkedSettings(*settings));
 }
 
 EMSCRIPTEN_KEEPALIVE void RunCycle_rys_tlo(PageRunCycle *page)

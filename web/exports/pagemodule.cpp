@@ -1,8 +1,8 @@
-// The value labels the web page asks of the program's core as the sliders
-// move, with the names screen readers give the sliders; the page only shows
-// them. Its other texts come with its script (pagetexts.h).
+// The settings block the page writes its controls' values into, and the
+// value labels it asks of the program's core as the settings change, with
+// the names screen readers give the sliders; the page only shows them. Its
+// other texts come with its script (pagetexts.h).
 
-#include "settings/sliderranges.h"
 #include "web/exports/entrychecks.h"
 #include "web/exports/exports.h"
 #include "web/exports/pageanswer.h"
@@ -12,24 +12,17 @@
 
 extern "C" {
 
-EMSCRIPTEN_KEEPALIVE const char *lengthValue(int dlugosc)
+EMSCRIPTEN_KEEPALIVE SettingValues *Settings_new()
 {
-    requireInRange(sliderranges::dlugosc, dlugosc);
-    return answer(pagetexts::lengthValue(dlugosc));
+    return new SettingValues(valuesOf(defaultSettings()));
 }
 
-EMSCRIPTEN_KEEPALIVE const char *amplitudeValue(int wychyl)
+EMSCRIPTEN_KEEPALIVE const char *Settings_valueLabel(const SettingValues *values, int slider, int changed,
+                                                     int shownLeft)
 {
-    requireInRange(sliderranges::wychyl, wychyl);
-    return answer(pagetexts::amplitudeValue(wychyl));
-}
-
-EMSCRIPTEN_KEEPALIVE const char *dampingValue(int tlumienie, int ruch, int change, int shownLeft)
-{
-    requireInRange(sliderranges::tlumienie, tlumienie);
-    requireInRange(sliderranges::ruch, ruch);
-    return answer(pagetexts::dampingValue(change == 0 ? DampingChange::Slider : DampingChange::MotionChoice,
-                                          tlumienie, ruch, shownLeft));
+    const SettingDescriptor &shown = requireSlider(slider);
+    const SettingDescriptor &moved = requireSetting(changed);
+    return answer(pagetexts::valueLabel(shown, moved, checkedSettings(*values), shownLeft));
 }
 
 } // extern "C"

@@ -107,9 +107,9 @@ EMSCRIPTEN_KEEPALIVE const char *ChartCursor_show(PageRunCycle *page, double t, 
     return answer(json.text());
 }
 
-EMSCRIPTEN_KEEPALIVE const char *Setup_addressQuery(int dlugosc, int wychyl, int tlumienie, int ruch)
+EMSCRIPTEN_KEEPALIVE const char *Setup_addressQuery(const SettingValues *settings)
 {
-    return textAnswer(addressQuery(checkedSettings(dlugosc, wychyl, tlumienie, ruch)));
+    return textAnswer(addressQuery(checkedSettings(*settings)));
 }
 
 EMSCRIPTEN_KEEPALIVE char *Setup_queryBuffer(int length)

@@ -11,7 +11,7 @@
 #include "mainwindow/windowlayout.h"
 #include "run/runcycle.h"
 #include "settings/accessibletext.h"
-#include "settings/sliderranges.h"
+#include "settings/settingtable.h"
 #include "settings/valuelabels.h"
 #include "text/catalogue.h"
 #include "text/windowtext.h"
@@ -31,12 +31,46 @@ namespace {
 
 using NamedText = std::pair<std::string_view, std::u16string_view>;
 
+void writeControlText(JsonText &json, std::string_view name, TextKey key, bool symbolFace)
+{
+    json.field(name, symbolFace ? symbolToUnicode(text(key)) : std::u16string(text(key)));
+}
+
 void writeControlTexts(JsonText &json, std::string_view name, std::span<const windowtext::ControlText> table)
 {
     json.key(name).beginObject();
     for (const windowtext::ControlText &entry : table)
-        json.field(entry.name, entry.symbolFace ? symbolToUnicode(text(entry.key)) : std::u16string(text(entry.key)));
+        writeControlText(json, entry.name, entry.key, entry.symbolFace);
     json.endObject();
+}
+
+// The sliders' captions, then the caption boxes'.
+void writeCaptions(JsonText &json)
+{
+    json.key("captions").beginObject();
+    for (const SettingDescriptor &setting : settingTable) {
+        if (setting.kind != SettingControl::Slider)
+            continue;
+        for (const SettingCaption &caption : setting.captions)
+            writeControlText(json, caption.control, caption.text, caption.face == LabelFace::Symbol15);
+    }
+    for (const windowtext::ControlText &entry : windowtext::captions())
+        writeControlText(json, entry.name, entry.key, entry.symbolFace);
+    json.endObject();
+}
+
+// A choice's caption by its id, then its items, "opcje1_0", "opcje1_1", ...
+void writeChoiceTexts(JsonText &json)
+{
+    for (const SettingDescriptor &setting : settingTable) {
+        if (setting.kind != SettingControl::Choice)
+            continue;
+        json.key("motionChoice").beginObject();
+        writeControlText(json, setting.control, setting.captions.front().text, false);
+        for (std::size_t item = 0; item < setting.items.size(); ++item)
+            writeControlText(json, std::string(setting.control) + "_" + std::to_string(item), setting.items[item], false);
+        json.endObject();
+    }
 }
 
 void writeDescription(JsonText &json, const accessibletext::Description &description)
@@ -147,8 +181,8 @@ void writeTexts(JsonText &json)
         .field("thirdStartMessage", text(TextKey::RefusedStart))
         .field("programEnded", text(TextKey::ProgramEnded))
         .field("restartProgram", text(TextKey::RestartProgram));
-    writeControlTexts(json, "captions", windowtext::captions());
-    writeControlTexts(json, "motionChoice", windowtext::motionChoice());
+    writeCaptions(json);
+    writeChoiceTexts(json);
     writeControlTexts(json, "menu", windowtext::menu());
     writeHelpTexts(json);
     writeAccessibleNames(json);
@@ -156,43 +190,36 @@ void writeTexts(JsonText &json)
     json.endObject();
 }
 
-// Each slider's range by its name, as the desktop window sets it.
-void writeSliderRanges(JsonText &json)
+// The settings in the table's order, as the page's settings block holds
+// them (entrychecks.h): the option's name, the control's id, its kind, its
+// range, the value label's id and whether the pendulum is drawn anew when it
+// changes.
+void writeSettings(JsonText &json)
 {
-    json.key("sliderRanges").beginObject();
-    for (const SliderRange &range : sliderranges::all)
-        json.key(range.name).beginObject().field("minimum", range.minimum).field("maximum", range.maximum).endObject();
-    json.endObject();
+    json.key("settings").beginArray();
+    for (const SettingDescriptor &setting : settingTable) {
+        const bool slider = setting.kind == SettingControl::Slider;
+        json.beginObject()
+            .field("name", setting.name)
+            .field("control", setting.control)
+            .field("kind", std::string_view(slider ? "slider" : "choice"))
+            .field("minimum", setting.minimum)
+            .field("maximum", setting.maximum)
+            .field("valueLabel", setting.valueLabel.control)
+            .field("redrawsPendulum", setting.redrawsPendulum)
+            .endObject();
+    }
+    json.endArray();
 }
 
-void writeValue(JsonText &json, const ValueLabel &label, const accessibletext::Description &accessible)
+void writeValue(JsonText &json, const SettingDescriptor &slider, const SettingDescriptor *moved,
+                const MotionSettings &settings, int shownLeft)
 {
+    const char16_t decimalPoint = catalogue().decimalSeparator;
+    const ValueLabel label = valueLabel(slider, moved, settings, shownLeft, decimalPoint);
     json.beginObject().field("left", label.left).field("text", label.text).key("accessible");
-    writeDescription(json, accessible);
+    writeDescription(json, slider.describe(slider, settings, decimalPoint));
     json.endObject();
-}
-
-void writeLengthValue(JsonText &json, int dlugosc)
-{
-    constexpr SliderRange range = sliderranges::dlugosc;
-    const char16_t decimalSeparator = catalogue().decimalSeparator;
-    writeValue(json, lengthLabel(dlugosc, decimalSeparator),
-               accessibletext::lengthSlider(dlugosc, range.minimum, range.maximum, decimalSeparator));
-}
-
-void writeAmplitudeValue(JsonText &json, int wychyl)
-{
-    constexpr SliderRange range = sliderranges::wychyl;
-    writeValue(json, amplitudeLabel(wychyl, catalogue().decimalSeparator),
-               accessibletext::amplitudeSlider(wychyl, range.minimum, range.maximum));
-}
-
-void writeDampingValue(JsonText &json, DampingChange change, int tlumienie, int ruch, int shownLeft)
-{
-    constexpr SliderRange range = sliderranges::tlumienie;
-    const char16_t decimalSeparator = catalogue().decimalSeparator;
-    writeValue(json, dampingLabel(change, tlumienie, ruch, shownLeft, decimalSeparator),
-               accessibletext::dampingSlider(tlumienie, ruch, range.minimum, range.maximum, decimalSeparator));
 }
 
 // What each run state enables, by the state's number: its name, the timer,
@@ -267,15 +294,17 @@ void writeStyle(JsonText &json)
     json.endObject();
 }
 
-// The value labels as the page first shows them, each slider at its minimum
-// and the first motion chosen.
+// The value labels as the page first shows them, by their sliders' ids, each
+// setting at its start-up value and each label at its place in the layout.
 void writeFirstValues(JsonText &json)
 {
     json.key("values").beginObject();
-    writeLengthValue(json.key("dlugosc"), sliderranges::dlugosc.minimum);
-    writeAmplitudeValue(json.key("wychyl"), sliderranges::wychyl.minimum);
-    writeDampingValue(json.key("tlumienie"), DampingChange::MotionChoice, sliderranges::tlumienie.minimum,
-                      sliderranges::ruch.minimum, windowlayout::form1.placeOf("Label4").x());
+    const MotionSettings first = defaultSettings();
+    for (const SettingDescriptor &setting : settingTable) {
+        if (setting.kind == SettingControl::Slider)
+            writeValue(json.key(setting.control), setting, nullptr, first,
+                       windowlayout::form1.placeOf(setting.valueLabel.control).x());
+    }
     json.endObject();
 }
 
@@ -286,7 +315,7 @@ std::string pageSetup()
     JsonText json;
     json.beginObject();
     writeTexts(json);
-    writeSliderRanges(json);
+    writeSettings(json);
     writeFirstValues(json);
     writeRunStates(json);
     writeLayouts(json);
@@ -297,24 +326,11 @@ std::string pageSetup()
     return json.text();
 }
 
-std::string lengthValue(int dlugosc)
+std::string valueLabel(const SettingDescriptor &slider, const SettingDescriptor &changed,
+                       const MotionSettings &settings, int shownLeft)
 {
     JsonText json;
-    writeLengthValue(json, dlugosc);
-    return json.text();
-}
-
-std::string amplitudeValue(int wychyl)
-{
-    JsonText json;
-    writeAmplitudeValue(json, wychyl);
-    return json.text();
-}
-
-std::string dampingValue(DampingChange change, int tlumienie, int ruch, int shownLeft)
-{
-    JsonText json;
-    writeDampingValue(json, change, tlumienie, ruch, shownLeft);
+    writeValue(json, slider, &changed, settings, shownLeft);
     return json.text();
 }
 

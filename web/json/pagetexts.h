@@ -16,12 +16,10 @@ namespace pagetexts {
 // without running the code that makes it.
 std::string pageSetup();
 
-// A slider's value label, its left edge and text, and the name and
-// description screen readers give the slider; for values in range.
-std::string lengthValue(int dlugosc);
-std::string amplitudeValue(int wychyl);
-// The damping label after a change of the slider or of the motion choice,
-// with its left edge now at shownLeft.
-std::string dampingValue(DampingChange change, int tlumienie, int ruch, int shownLeft);
+// A slider's value label after a change of the setting `changed`, its left
+// edge (now shownLeft) and text, and the name and description screen readers
+// give the slider; for settings in range.
+std::string valueLabel(const SettingDescriptor &slider, const SettingDescriptor &changed,
+                       const MotionSettings &settings, int shownLeft);
 
 } // namespace pagetexts

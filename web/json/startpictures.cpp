@@ -2,7 +2,7 @@
 
 #include "drawing/canvas.h"
 #include "run/runcycle.h"
-#include "settings/sliderranges.h"
+#include "settings/settingtable.h"
 #include "web/json/jsontext.h"
 
 #include <algorithm>
@@ -80,8 +80,7 @@ void write(JsonText &json)
     RunCycle cycle;
     // As the window opens: the empty chart, the pendulum at its first settings.
     cycle.rys_tlo();
-    cycle.rys_1({sliderranges::dlugosc.minimum, sliderranges::wychyl.minimum, sliderranges::tlumienie.minimum,
-                 sliderranges::ruch.minimum});
+    cycle.rys_1(defaultSettings());
     json.beginArray();
     writePicture(json, cycle.wykres1().pixels());
     writePicture(json, cycle.wykres2().pixels());

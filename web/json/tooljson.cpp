@@ -25,14 +25,10 @@ std::string setup(const SetupResult &result)
 {
     const MotionSettings &settings = result.setup.settings;
     JsonText json;
-    json.beginObject()
-        .field("error", result.error)
-        .field("dlugosc", settings.dlugosc)
-        .field("wychyl", settings.wychyl)
-        .field("tlumienie", settings.tlumienie)
-        .field("ruch", settings.ruch)
-        .field("start", result.setup.start)
-        .endObject();
+    json.beginObject().field("error", result.error);
+    for (const SettingDescriptor &setting : settingTable)
+        json.field(setting.name, setting.valueIn(settings));
+    json.field("start", result.setup.start).endObject();
     return json.text();
 }
 

@@ -11,7 +11,7 @@ namespace tooljson {
 
 // {"corner", "columns": [...], "rows": [{"header", "cells": [...]}]}
 std::string table(const TextTable &table);
-// {"error", "dlugosc", "wychyl", "tlumienie", "ruch", "start"}
+// {"error", each setting by its name ("dlugosc", ...), "start"}
 std::string setup(const SetupResult &result);
 
 } // namespace tooljson

@@ -3,7 +3,7 @@
 import { cycle } from './core.js';
 import { byId } from './dom.js';
 import { Start1Click } from './run.js';
-import { dlugosc, opcje1, tlumienie, wychyl } from './settings.js';
+import { setSettings } from './settings.js';
 
 // The address's settings, set as the user would set them, before the
 // first frame (startCore); a value the core refuses leaves the start-up
@@ -19,11 +19,7 @@ export function applyAddressSettings() {
         notice.hidden = false;
         return;
     }
-    dlugosc.setValue(given.dlugosc);
-    wychyl.setValue(given.wychyl);
-    tlumienie.setValue(given.tlumienie);
-    if (given.ruch !== opcje1.itemIndex)
-        opcje1.select(given.ruch);
+    setSettings(given);
     if (given.start)
         Start1Click();
 }

@@ -11,18 +11,26 @@ function answer(address) {
 }
 
 // The core's run cycle (run/runcycle.h), with the tools and texts the core
-// gives around it. settings: the controls' settings as the core takes them,
-// read as each call needs them (settings.js).
+// gives around it. settings: the controls' settings, written into the core's
+// settings block as each call needs them (settings.js).
 class RunCycle {
     constructor(settings) {
         this.core = Module._RunCycle_new();
         this.settings = settings;
+        this.settingsBlock = Module._Settings_new();
+        this.settingValues = new Int32Array(HEAPU8.buffer, this.settingsBlock, settings.count);
     }
 
-    // An entry with the controls' settings, one by one: a tick makes no objects.
+    // The controls' settings written into the core's block, for the call it
+    // is passed to.
+    writtenSettings() {
+        this.settings.writeInto(this.settingValues);
+        return this.settingsBlock;
+    }
+
+    // An entry with the controls' settings: a tick makes no objects.
     withSettings(entry) {
-        const settings = this.settings;
-        return entry(this.core, settings.dlugosc, settings.wychyl, settings.tlumienie, settings.ruch);
+        return entry(this.core, this.writtenSettings());
     }
 
     state() { return Module._RunCycle_state(this.core); }
@@ -46,11 +54,10 @@ class RunCycle {
         return new Uint8ClampedArray(HEAPU8.buffer, address, length);
     }
 
-    // The value labels, with what screen readers say of the sliders.
-    lengthValue(dlugosc) { return answer(Module._lengthValue(dlugosc)); }
-    amplitudeValue(wychyl) { return answer(Module._amplitudeValue(wychyl)); }
-    dampingValue(tlumienie, ruch, change, shownLeft) {
-        return answer(Module._dampingValue(tlumienie, ruch, change, shownLeft));
+    // The value label of the slider in row `slider` after a change of the
+    // setting in row `changed`, with what screen readers say of the slider.
+    valueLabel(slider, changed, shownLeft) {
+        return answer(Module._Settings_valueLabel(this.writtenSettings(), slider, changed, shownLeft));
     }
 
     // The teacher's tools.
@@ -76,8 +83,7 @@ class RunCycle {
 
     // The controls' settings as the page's address gives them.
     addressQuery() {
-        const settings = this.settings;
-        return answer(Module._Setup_addressQuery(settings.dlugosc, settings.wychyl, settings.tlumienie, settings.ruch));
+        return answer(Module._Setup_addressQuery(this.writtenSettings()));
     }
 
     // The settings an address's query gives, or why none.

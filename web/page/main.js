@@ -13,7 +13,7 @@ import { menu } from './menu.js';
 import { followPictures, setUpPictures, showChanges, showStartPictures } from './pictures.js';
 import { applyState, Kontynuacja1Click, Pauza1Click, Start1Click, startUpState, stopTimer, Wyczy1Click } from './run.js';
 import { fitOnFirstLayout, fitToScreen, followPixelRatio, keepTouchesInPlace } from './screen.js';
-import { dlugosc, opcje1, settings, setUpControls, tlumienie, wychyl } from './settings.js';
+import { settingControls, settings, setUpControls } from './settings.js';
 import { setup, texts } from './setup.js';
 import { setUpTools, showToolLinks } from './tools.js';
 
@@ -21,7 +21,7 @@ import { setUpTools, showToolLinks } from './tools.js';
 // program afresh is all that is left.
 function Koniec1Click() {
     stopTimer();
-    for (const control of [dlugosc, wychyl, tlumienie, opcje1])
+    for (const control of settingControls)
         control.release();
     listening.abort();
     chartMenu.cancelLongPress();

@@ -6,7 +6,7 @@ import { showErrorMessage } from './dialogs.js';
 import { byId, setEnabled } from './dom.js';
 import { measurements, measurementsOpen } from './measurements.js';
 import { showChanges } from './pictures.js';
-import { dlugosc, opcje1, tlumienie, wychyl } from './settings.js';
+import { settingControls } from './settings.js';
 import { setup } from './setup.js';
 import { toolNotice } from './tools.js';
 
@@ -23,7 +23,7 @@ export function applyState(state = cycle.state()) {
     if (on.name === shownState)
         return;
     shownState = on.name;
-    const inputs = { dlugosc, wychyl, tlumienie, opcje1 };
+    const inputs = Object.fromEntries(setup.settings.map((setting, row) => [setting.control, settingControls[row]]));
     for (const [id, enabled] of Object.entries(on.controls)) {
         if (id in inputs)
             inputs[id].enabled = enabled;

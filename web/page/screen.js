@@ -2,7 +2,7 @@
 // touches kept to what lies under them.
 
 import { byId, listen } from './dom.js';
-import { dlugosc, tlumienie, wychyl } from './settings.js';
+import { sliders } from './settings.js';
 
 // The page's width, without the gutters kept for a vertical scroll bar.
 export const pageWidth = () => document.body.clientWidth;
@@ -93,11 +93,11 @@ export function fitOnFirstLayout(done) {
     let scale = null;
     const observer = new ResizeObserver(() => {
         if (scale === null) {
-            const sliders = [dlugosc, wychyl, tlumienie];
-            for (const bar of sliders)
+            const bars = sliders();
+            for (const bar of bars)
                 bar.measureTrack();
             scale = windowScale();
-            for (const bar of sliders)
+            for (const bar of bars)
                 bar.placeThumb();
             applyScale(scale);
             // The canvases, observed afresh, come back once laid out.

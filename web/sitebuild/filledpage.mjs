@@ -68,7 +68,7 @@ const scrollBarParts = '<div class="arrow down" aria-hidden="true"></div>'
     + '<div class="track"><div class="thumb"></div></div>'
     + '<div class="arrow up" aria-hidden="true"></div>';
 
-function mainWindow(fills, { texts, sliderRanges, values, captionMaxLength }) {
+function mainWindow(fills, { texts, settings, values, captionMaxLength }) {
     fills.text('Form1_caption', texts.title);
     for (const [id, caption] of Object.entries({ ...texts.captions, ...texts.menu }))
         fills.text(id, caption);
@@ -76,10 +76,9 @@ function mainWindow(fills, { texts, sliderRanges, values, captionMaxLength }) {
     fills.text('opcje1_caption', motion.opcje1).text('opcje1_0', motion.opcje1_0).text('opcje1_1', motion.opcje1_1);
     for (const [id, description] of Object.entries(texts.accessible))
         fills.describe(id, description);
-    for (const [id, label] of [['dlugosc', 'lwah'], ['wychyl', 'theta'], ['tlumienie', 'Label4']]) {
-        const { minimum, maximum } = sliderRanges[id];
+    for (const { control: id, valueLabel, minimum, maximum } of settings.filter((setting) => setting.kind === 'slider')) {
         const shown = values[id];
-        fills.text(label, shown.text)
+        fills.text(valueLabel, shown.text)
             .html(id, scrollBarParts)
             .attributes(id, { 'aria-valuemin': minimum, 'aria-valuemax': maximum, 'aria-valuenow': minimum, 'aria-valuetext': shown.text })
             .describe(id, shown.accessible);
