@@ -6,6 +6,21 @@ export async function viewportShot(page) {
     return page.screenshot({ encoding: 'base64', captureBeyondViewport: false });
 }
 
+// Lets the page read a screenshot (base64 PNG) as a 2D context:
+// window.shotContext(png). The page's own policy forbids fetching data:
+// addresses, so the bytes go through a Blob.
+export async function readShotsInPage(page) {
+    await page.evaluate(() => {
+        window.shotContext = async (png) => {
+            const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
+            const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
+            const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
+            copy.drawImage(bitmap, 0, 0);
+            return copy;
+        };
+    });
+}
+
 // The device pixels of a canvas's place against the canvas drawn into it
 // nearest neighbour: each device pixel shows the canvas pixel under its
 // centre, or at a centre on the edge of two (where rounding may go either
@@ -15,14 +30,11 @@ export async function viewportShot(page) {
 // the canvas's columns and rows the screen shows.
 export async function pictureOnScreen(page, id, shot = null) {
     const png = shot ?? await viewportShot(page);
+    await readShotsInPage(page);
     return page.evaluate(async (name, png) => {
         const canvas = document.getElementById(name);
         const own = canvas.getContext('2d').getImageData(0, 0, canvas.width, canvas.height).data;
-        // The page's own policy forbids fetching data: addresses.
-        const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-        const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-        copy.drawImage(bitmap, 0, 0);
+        const copy = await window.shotContext(png);
         const box = canvas.getBoundingClientRect();
         const place = [box.left, box.top, box.width, box.height].map((v) => v * devicePixelRatio);
         const [width, height] = place.slice(2).map(Math.round);

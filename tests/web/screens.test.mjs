@@ -10,7 +10,7 @@ import { after, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 
 import { browserSession, startBrowser } from './browser.mjs';
-import { pictureOnScreen, viewportShot } from './pictures.mjs';
+import { pictureOnScreen, readShotsInPage, viewportShot } from './pictures.mjs';
 
 const { withPage } = browserSession();
 
@@ -259,12 +259,9 @@ describe('touch', () => {
 // The colours of the screen at points of the viewport (CSS pixels), as rgb().
 async function screenColours(page, points) {
     const png = await viewportShot(page);
+    await readShotsInPage(page);
     return page.evaluate(async (png, points) => {
-        // The page's own policy forbids fetching data: addresses.
-        const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-        const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-        copy.drawImage(bitmap, 0, 0);
+        const copy = await window.shotContext(png);
         return points.map(([x, y]) => {
             const [r, g, b] = copy.getImageData(Math.floor(x * devicePixelRatio), Math.floor(y * devicePixelRatio), 1, 1).data;
             return `rgb(${r}, ${g}, ${b})`;
@@ -348,11 +345,9 @@ describe('the chart\'s cursor in every theme', () => {
                 await page.mouse.move(box.x + column + 0.5, box.y + box.height / 2);
                 await page.waitForFunction(() => !document.getElementById('wykres2_cursor').hidden, { timeout: 10000 });
                 const png = await viewportShot(page);
+                await readShotsInPage(page);
                 const seen = await page.evaluate(async (shot) => {
-                    const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
-                    const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-                    const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-                    copy.drawImage(bitmap, 0, 0);
+                    const copy = await window.shotContext(shot);
                     const canvas = document.getElementById('wykres2');
                     const chart = canvas.getBoundingClientRect();
                     const line = document.querySelector('#wykres2_cursor .cursorline').getBoundingClientRect();
@@ -386,11 +381,9 @@ test('the chart\'s cursor and marks as the desktop draws them', () => withPage({
     await page.mouse.move(...at(220));
     await page.waitForFunction(() => document.getElementById('Pomiary_interval').textContent !== '', { timeout: 10000 });
     const png = await viewportShot(page);
+    await readShotsInPage(page);
     const columns = await page.evaluate(async (shot) => {
-        const bytes = Uint8Array.from(atob(shot), (c) => c.charCodeAt(0));
-        const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-        const copy = new OffscreenCanvas(bitmap.width, bitmap.height).getContext('2d');
-        copy.drawImage(bitmap, 0, 0);
+        const copy = await window.shotContext(shot);
         const canvas = document.getElementById('wykres2');
         const chart = canvas.getBoundingClientRect();
         const rows = (data) => Array.from({ length: data.length / 4 }, (_, i) => Array.from(data.subarray(4 * i, 4 * i + 3)).join());
