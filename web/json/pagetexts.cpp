@@ -190,10 +190,36 @@ void writeTexts(JsonText &json)
     json.endObject();
 }
 
+// The page's style class of each label face (web/page/oscilora.css).
+std::string_view faceClass(LabelFace face)
+{
+    switch (face) {
+    case LabelFace::Arial12:
+        return "arial";
+    case LabelFace::SansSerif12:
+        return "sans";
+    case LabelFace::SansSerif9:
+        return "sans9";
+    case LabelFace::Symbol15:
+        return "symbol15";
+    }
+    return "arial";
+}
+
+// The labels beside a slider, by their ids, each with its face's class.
+void writeSliderCaptions(JsonText &json, const SettingDescriptor &setting)
+{
+    json.key("captions").beginArray();
+    for (const SettingCaption &caption : setting.captions)
+        json.beginObject().field("id", caption.control).field("face", faceClass(caption.face)).endObject();
+    json.endArray();
+}
+
 // The settings in the table's order, as the page's settings block holds
 // them (entrychecks.h): the option's name, the control's id, its kind, its
 // range, the value label's id and whether the pendulum is drawn anew when it
-// changes.
+// changes; for the page's build, a slider's captions and its value label's
+// face, a choice's number of items.
 void writeSettings(JsonText &json)
 {
     json.key("settings").beginArray();
@@ -206,9 +232,35 @@ void writeSettings(JsonText &json)
             .field("minimum", setting.minimum)
             .field("maximum", setting.maximum)
             .field("valueLabel", setting.valueLabel.control)
-            .field("redrawsPendulum", setting.redrawsPendulum)
-            .endObject();
+            .field("redrawsPendulum", setting.redrawsPendulum);
+        if (slider) {
+            writeSliderCaptions(json, setting);
+            json.field("valueLabelFace", faceClass(valueLabelFace));
+        } else {
+            json.field("items", static_cast<int>(setting.items.size()));
+        }
+        json.endObject();
     }
+    json.endArray();
+}
+
+// The settings' controls by their ids in the window's tab order, and the
+// windowed controls (the settings' and the caption boxes, after the labels
+// and pictures in the layout) in their stacking order, the lowest first.
+void writeOrders(JsonText &json)
+{
+    json.key("tabOrder").beginArray();
+    for (const std::size_t row : windowlayout::settingsInTabOrder())
+        json.value(settingTable[row].control);
+    json.endArray();
+    const auto isSettingControl = [](const ControlPlace &entry) {
+        return std::any_of(settingTable.begin(), settingTable.end(),
+                           [&](const SettingDescriptor &setting) { return setting.control == entry.name; });
+    };
+    const std::span<const ControlPlace> controls = windowlayout::form1.controls;
+    json.key("stacking").beginArray();
+    for (auto entry = std::find_if(controls.begin(), controls.end(), isSettingControl); entry != controls.end(); ++entry)
+        json.value(entry->name);
     json.endArray();
 }
 
@@ -316,6 +368,7 @@ std::string pageSetup()
     json.beginObject();
     writeTexts(json);
     writeSettings(json);
+    writeOrders(json);
     writeFirstValues(json);
     writeRunStates(json);
     writeLayouts(json);

@@ -68,6 +68,54 @@ const scrollBarParts = '<div class="arrow down" aria-hidden="true"></div>'
     + '<div class="track"><div class="thumb"></div></div>'
     + '<div class="arrow up" aria-hidden="true"></div>';
 
+// The settings' elements, one for each row of the setting table, written
+// at the template's two marks, each line at the mark's indent: the sliders'
+// captions and value labels, and the settings' controls in the window's tab
+// order (document order is the Tab order), the keyboard starting at the first.
+//   withSettingElements(template, setup) -> the template with them
+const labelsMark = "<!-- The settings' labels -->";
+const controlsMark = "<!-- The settings' controls -->";
+
+function settingLabels({ settings }) {
+    return settings.filter((setting) => setting.kind === 'slider').flatMap((setting) => [
+        ...setting.captions.map(({ id, face }) => `<span id="${id}" class="label ${face}"></span>`),
+        `<span id="${setting.valueLabel}" class="label ${setting.valueLabelFace}"></span>`,
+    ]);
+}
+
+// A choice starts at its first item, as a slider at its minimum.
+function choiceGroup({ control: id, items }) {
+    const item = (index) => `  <div id="${id}_${index}" class="radio" role="radio" aria-checked="${index === 0}"`
+        + ` tabindex="${index === 0 ? 0 : -1}"></div>`;
+    return [`<div id="${id}" class="radiogroup" role="radiogroup" aria-labelledby="${id}_caption">`,
+        `  <span id="${id}_caption" class="groupcaption"></span>`,
+        ...Array.from({ length: items }, (_, index) => item(index)),
+        '</div>'];
+}
+
+function settingControls({ settings, tabOrder }) {
+    return tabOrder.flatMap((id, place) => {
+        const setting = settings.find((row) => row.control === id);
+        if (setting.kind === 'choice')
+            return choiceGroup(setting);
+        return [`<div id="${id}" class="scrollbar" role="slider" tabindex="0" aria-orientation="horizontal"`
+            + `${place === 0 ? ' autofocus' : ''}></div>`];
+    });
+}
+
+export function withSettingElements(template, setup) {
+    let page = template;
+    for (const [mark, lines] of [[labelsMark, settingLabels(setup)], [controlsMark, settingControls(setup)]]) {
+        const found = [...page.matchAll(new RegExp(`^( *)${mark}\n`, 'gm'))];
+        if (found.length !== 1)
+            throw new Error(`the template should hold ${mark} once, on a line of its own`);
+        const [line, indent] = found[0];
+        const written = lines.map((text) => `${indent}${text}\n`).join('');
+        page = `${page.slice(0, found[0].index)}${written}${page.slice(found[0].index + line.length)}`;
+    }
+    return page;
+}
+
 function mainWindow(fills, { texts, settings, values, captionMaxLength }) {
     fills.text('Form1_caption', texts.title);
     for (const [id, caption] of Object.entries({ ...texts.captions, ...texts.menu }))
@@ -120,7 +168,7 @@ function toolLinks(fills, { texts }) {
 
 // What the page shows and the script never reads again.
 const shownOnly = [
-    ['values'], ['captionMaxLength'],
+    ['values'], ['captionMaxLength'], ['tabOrder'], ['stacking'],
     ['texts', 'title'], ['texts', 'captions'], ['texts', 'menu'], ['texts', 'motionChoice'],
     ['texts', 'language'], ['texts', 'errorCaption'], ['texts', 'thirdStartMessage'], ['texts', 'scriptNeeded'],
     ...['okButton', 'freeware', 'descriptionCaption', 'aboutCaption', 'programTitle', 'seriesLabel',
@@ -137,6 +185,11 @@ function withoutShownOnly(setup) {
             throw new Error(`the setup has no ${path.join('.')}`);
         delete owner[key];
     }
+    for (const setting of rest.settings) {
+        delete setting.captions;
+        delete setting.valueLabelFace;
+        delete setting.items;
+    }
     return rest;
 }
 
@@ -145,7 +198,7 @@ export function fillPage(template, setup) {
     mainWindow(fills, setup);
     dialogs(fills, setup);
     toolLinks(fills, setup);
-    let page = template;
+    let page = withSettingElements(template, setup);
     for (const [empty, filled] of [['<html lang="">', `<html lang="${escaped(setup.texts.language)}">`],
         ['<title></title>', `<title>${escaped(setup.texts.title)}</title>`]]) {
         if (page.split(empty).length !== 2)

@@ -4,9 +4,9 @@
 // the core's WebAssembly carried in it so that the page also works opened
 // from a folder, and the page's setup as the core prints it (SETUP_JS, run
 // under node). The page: the template with the style sheet inside it,
-// followed by the faces, colours and controls' places the setup gives, so
-// that the first frame waits for one file fewer and lays the window out with
-// no script, and with the windows' texts and controls written in
+// followed by the faces, colours and controls' places and stacking the setup
+// gives, so that the first frame waits for one file fewer and lays the window
+// out with no script, and with the windows' texts and controls written in
 // (filledpage.mjs); the style's hash goes into the page's
 // Content-Security-Policy, which allows that style alone.
 //   node writesite.mjs CORE_JS CORE_WASM SETUP_JS PAGE_MAIN TEMPLATE STYLE SITE_DIR
@@ -46,9 +46,13 @@ function byteString(bytes) {
     return `${text}'`;
 }
 
+// The windowed controls stack above the labels (web/page/oscilora.css).
+const firstWindowedLayer = 3;
+
 // The setup's faces and colours on the root, each window's client area at
-// its size and each control at its place (a width of 0: the control's own).
-function layoutStyle(faces, layout) {
+// its size and each control at its place (a width of 0: the control's own),
+// the windowed ones stacked in the setup's order.
+function layoutStyle(faces, layout, stacking) {
     const px = (value) => `${value}px`;
     const rule = (selector, declarations) =>
         `${selector}{${Object.entries(declarations).map(([name, value]) => `${name}:${value}`).join(';')}}\n`;
@@ -60,7 +64,9 @@ function layoutStyle(faces, layout) {
         style += rule(clients[name], { width: px(window.width), height: px(window.height) });
         for (const [id, [left, top, width, height]] of Object.entries(window.controls)) {
             const size = width > 0 ? { width: px(width), height: px(height) } : {};
-            style += rule(`#${id}`, { left: px(left), top: px(top), ...size });
+            const layer = stacking.indexOf(id);
+            const stacked = layer < 0 ? {} : { 'z-index': firstWindowedLayer + layer };
+            style += rule(`#${id}`, { left: px(left), top: px(top), ...size, ...stacked });
         }
     }
     return style;
@@ -104,7 +110,7 @@ await writeFile(path.join(siteDir, 'oscilora.js'), `\ufeff${script}`, 'utf8');
 
 // The style sheet's comments are for its readers, not for the page's bytes.
 const ownStyle = (await readFile(styleSheet, 'utf8')).replace(/\/\*[\s\S]*?\*\/\n?/g, '');
-const style = `${ownStyle}\n${layoutStyle(faces, setup.layout)}`;
+const style = `${ownStyle}\n${layoutStyle(faces, setup.layout, setup.stacking)}`;
 if (/<\/style/i.test(style))
     fail('the style holds </style, which would end it in the page');
 const hash = `'sha256-${createHash('sha256').update(style, 'utf8').digest('base64')}'`;
