@@ -81,7 +81,7 @@ export const menu = {
         if (back && back.isConnected && !this.bar.contains(back) && back !== document.body)
             back.focus();
         else
-            byId('tlumienie').focus();
+            document.querySelector('[autofocus]').focus();  // where the tab order begins
     },
 
     run(item, fromKeyboard) {
